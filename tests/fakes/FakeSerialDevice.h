@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ISerialDevice.h"
+
+#include <array>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zt {
+
+// A serial device in memory. Bytes queued with QueueInput are what reads return (at once,
+// up to the count asked for); every write is recorded in Written(), and `reply`, when set,
+// is called with each write's bytes and its result queued as input, which is how a test
+// plays the device at the other end. Operations can be made to fail with a platform code.
+// Thread-safe where the port needs it: the event thread waits while the UI thread works.
+class FakeSerialDevice : public ISerialDevice {
+public:
+    enum class Op {
+        Open,
+        LineSettings,
+        QueueSizes,
+        Timeouts,
+        Read,
+        Write,
+        Purge,
+        ClearErrors,
+        ModemStatus,
+        EventWatch,
+        Count_
+    };
+    // Code returned by every later call of op (0: succeed). Operations on a device that is
+    // not open fail with 6, the invalid-handle code.
+    void Fail(Op op, int code) { failures_[static_cast<int>(op)] = code; }
+
+    // Test side of the line.
+    void QueueInput(std::string_view bytes);
+    std::string Written() const;
+    std::string TakeWritten();
+    // Reports line events to a waiting event thread (RxChar is reported by QueueInput).
+    void RaiseEvents(unsigned events);
+    std::size_t InputWaiting() const;
+    // Called with each write's bytes; what it returns arrives as input.
+    std::function<std::string(const std::string& written)> reply;
+
+    // What the port did, in order: "open COM3", "queues", "line", "timeouts", "close".
+    std::vector<std::string> calls;
+    SerialLineSettings line;
+    SerialTimeouts timeouts;
+    std::uint32_t inputQueueSize = 0;
+    std::uint32_t outputQueueSize = 0;
+    std::vector<unsigned> Purges() const;
+    unsigned modemLines = 0;
+    unsigned lineErrors = 0;
+    // The platform refuses the event wait: WaitEvent only waits for the stop request.
+    bool refuseEventWait = false;
+    int EventWaits() const;
+
+    int Open(const std::string& port) override;
+    void Close() override;
+    bool IsOpen() const override { return open_; }
+    int SetLineSettings(const SerialLineSettings& settings) override;
+    int SetQueueSizes(std::uint32_t input, std::uint32_t output) override;
+    int SetTimeouts(const SerialTimeouts& t) override;
+    SerialTransfer Read(std::uint8_t* buffer, std::size_t count) override;
+    SerialTransfer Write(const std::uint8_t* data, std::size_t count) override;
+    int Purge(unsigned purgeFlags) override;
+    int ClearErrors(SerialStatus& status) override;
+    int GetModemStatus(unsigned& lines) override;
+    int StartEventWatch(unsigned events) override;
+    SerialEventWait WaitEvent() override;
+    void StopEventWatch() override;
+    void EndEventWatch() override;
+
+private:
+    int Failure(Op op) const;
+
+    std::array<int, static_cast<int>(Op::Count_)> failures_{};
+    bool open_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string input_;
+    std::string written_;
+    std::vector<unsigned> purges_;
+    unsigned watched_ = 0;
+    unsigned pendingEvents_ = 0;
+    bool stop_ = false;
+    int eventWaits_ = 0;
+};
+
+} // namespace zt
