@@ -95,11 +95,16 @@ struct SerialStatus {
     std::uint32_t outQueue = 0;
 };
 
-// Outcome of one read or write: error is 0 or the platform's code.
+// Outcome of one read or write: error is 0 or the platform's code. stalled: the driver did
+// not complete it within the caller's limit, so it was cancelled (error says how it ended).
 struct SerialTransfer {
     int error = 0;
     std::size_t count = 0;
+    bool stalled = false;
 };
+
+// A completion limit that lets the driver take as long as it likes.
+inline constexpr std::uint32_t NoCompletionLimit = 0xFFFFFFFFu;
 
 struct SerialEventWait {
     enum Kind {
@@ -127,9 +132,12 @@ public:
     virtual int SetQueueSizes(std::uint32_t input, std::uint32_t output) = 0;
     virtual int SetTimeouts(const SerialTimeouts& timeouts) = 0;
 
-    // Start the transfer and wait for it; the time limits end it, which is no error.
-    virtual SerialTransfer Read(std::uint8_t* buffer, std::size_t count) = 0;
-    virtual SerialTransfer Write(const std::uint8_t* data, std::size_t count) = 0;
+    // Start the transfer and wait for it; the time limits end it, which is no error. A write
+    // cut short by its limit succeeds with fewer bytes. A driver that has not completed it
+    // after limitMs has it cancelled, and the transfer reports stalled.
+    virtual SerialTransfer Read(std::uint8_t* buffer, std::size_t count, std::uint32_t limitMs) = 0;
+    virtual SerialTransfer Write(const std::uint8_t* data, std::size_t count,
+                                 std::uint32_t limitMs) = 0;
 
     virtual int Purge(unsigned purgeFlags) = 0;
     // error, returned by a call on the open device, says that the device is gone or no

@@ -176,7 +176,10 @@ void TCPortX::RecvLine(int Len, std::string& Text) {
 }
 
 void TCPortX::SendStr(const std::string& Text) {
-    WriteStr(Text);
+    // A write its limit cut short (output held by flow control, say) did not send the
+    // command: the controller must not take it as sent.
+    if (static_cast<std::size_t>(WriteStr(Text)) < TextToBytes(Text).size())
+        RaisePortError(ComErr::Write, 0);
 }
 
 std::string TCPortX::BaudRate() const {

@@ -43,7 +43,8 @@ public:
     // Needs a total read limit; without one it is RecvStr.
     void RecvLine(int Len, std::string& Text);
     // Sends the low eight bits of each character's code in one write, waiting up to
-    // 10 ms per byte + 100 ms; a write cut short by that limit is no error.
+    // 10 ms per byte + 100 ms; a write cut short by that limit fails as error 2 without a
+    // platform code.
     void SendStr(const std::string& Text);
 
     // Texts as the settings file holds them; a setter matches its table ignoring the case

@@ -6,6 +6,7 @@
 #include "serial/BaudRates.h"
 #include "serial/ByteText.h"
 #include "serial/ComThread.h"
+#include "serial/CompletionLimit.h"
 #include "serial/EComPort.h"
 
 #include <algorithm>
@@ -71,6 +72,13 @@ void TCustomComPort::CreatePortHandle() {
 
 void TCustomComPort::Fail(int code, int platformError) const {
     RaisePortError(code, platformError, FHandle.IsOpen() && FHandle.IsDeviceGone(platformError));
+}
+
+void TCustomComPort::FailTransfer(int code, const SerialTransfer& transfer) const {
+    // A driver that overran its own limits does what a removed device's does.
+    if (transfer.stalled)
+        RaisePortError(code, transfer.error, true);
+    Fail(code, transfer.error);
 }
 
 void TCustomComPort::DestroyPortHandle() {
@@ -148,8 +156,13 @@ void TCustomComPort::ApplyTimeoutSettings() {
                            static_cast<std::uint32_t>(FTimeouts.ReadTotalConstant()),
                            static_cast<std::uint32_t>(FTimeouts.WriteTotalMultiplier()),
                            static_cast<std::uint32_t>(FTimeouts.WriteTotalConstant())};
+    SetDeviceTimeouts(t);
+}
+
+void TCustomComPort::SetDeviceTimeouts(const SerialTimeouts& t) {
     if (const int error = FHandle.SetTimeouts(t))
         Fail(ComErr::Timeouts, error);
+    FDeviceTimeouts = t;
 }
 
 void TCustomComPort::ApplyBufferSettings() {
@@ -205,11 +218,15 @@ int TCustomComPort::Read(void* Buffer, int Count) {
         RaisePortError(ComErr::NotOpen, 0);
     if (Count <= 0)
         return 0;
-    const SerialTransfer r =
-        FHandle.Read(static_cast<std::uint8_t*>(Buffer), static_cast<std::size_t>(Count));
-    if (r.error != 0)
-        Fail(ComErr::Read, r.error);
-    InputCount();
+    const auto count = static_cast<std::size_t>(Count);
+    const SerialTransfer r = FHandle.Read(static_cast<std::uint8_t*>(Buffer), count,
+                                          ReadCompletionLimit(FDeviceTimeouts, count));
+    if (r.error != 0 || r.stalled)
+        FailTransfer(ComErr::Read, r);
+    // Clears the line errors; some virtual ports' drivers fail it, and the bytes that came
+    // stand all the same.
+    SerialStatus status;
+    FHandle.ClearErrors(status);
     return static_cast<int>(r.count);
 }
 
@@ -221,8 +238,7 @@ int TCustomComPort::ReadFirstBytes(std::string& Str, int Count, int WaitMs) {
     const SerialTimeouts t{1, 0, static_cast<std::uint32_t>(std::max(WaitMs, 1)),
                            static_cast<std::uint32_t>(FTimeouts.WriteTotalMultiplier()),
                            static_cast<std::uint32_t>(FTimeouts.WriteTotalConstant())};
-    if (const int error = FHandle.SetTimeouts(t))
-        Fail(ComErr::Timeouts, error);
+    SetDeviceTimeouts(t);
     return ReadStr(Str, Count);
 }
 
@@ -248,9 +264,10 @@ int TCustomComPort::WriteStr(const std::string& Str) {
     const std::vector<std::uint8_t> bytes = TextToBytes(Str);
     if (bytes.empty())
         return 0;
-    const SerialTransfer r = FHandle.Write(bytes.data(), bytes.size());
-    if (r.error != 0)
-        Fail(ComErr::Write, r.error);
+    const SerialTransfer r = FHandle.Write(bytes.data(), bytes.size(),
+                                           WriteCompletionLimit(FDeviceTimeouts, bytes.size()));
+    if (r.error != 0 || r.stalled)
+        FailTransfer(ComErr::Write, r);
     return static_cast<int>(r.count);
 }
 
@@ -306,9 +323,12 @@ void TCustomComPort::HandleEvents(TComEvents Events) {
 }
 
 void TCustomComPort::HandleRxChar() {
-    const int count = InputCount();
-    if (count <= 0)
+    // The count is the line-error check that some virtual ports' drivers fail: with no count,
+    // the bytes wait for the next read rather than raise an error after every reply.
+    SerialStatus status;
+    if (FHandle.ClearErrors(status) != 0 || status.inQueue == 0)
         return;
+    const int count = static_cast<int>(status.inQueue);
     if (FTriggersOnRxChar) {
         DoRxChar(count);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ISerialDevice.h"
 #include "serial/ComSettings.h"
 #include "serial/ComTypes.h"
 
@@ -10,7 +11,6 @@
 
 namespace zt {
 
-class ISerialDevice;
 class IUiThread;
 class TComThread;
 class TCustomComPort;
@@ -135,6 +135,9 @@ private:
     void HandleRxChar();
     // Raises error code for a platform error of a call on the device.
     [[noreturn]] void Fail(int code, int platformError) const;
+    [[noreturn]] void FailTransfer(int code, const SerialTransfer& transfer) const;
+    // Sets the device's limits and remembers them: they bound each transfer's wait.
+    void SetDeviceTimeouts(const SerialTimeouts& t);
 
     ISerialDevice& FHandle;
     IUiThread& uiThread_;
@@ -156,6 +159,7 @@ private:
     TComParity FParity{*this};
     TComTimeouts FTimeouts{*this};
     TComFlowControl FFlowControl{*this};
+    SerialTimeouts FDeviceTimeouts;
     TSyncMethod FSyncMethod = smThreadSync;
 };
 

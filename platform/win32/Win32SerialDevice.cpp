@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace zt {
 
 namespace {
@@ -44,41 +47,87 @@ int LastError() {
     return static_cast<int>(::GetLastError());
 }
 
-// One overlapped operation with its own completion signal, released on every path.
+// The event wait's block with its own completion signal.
 struct Async {
     UniqueHandle signal{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     OVERLAPPED overlapped{};
     Async() { overlapped.hEvent = signal.Get(); }
 };
 
-// Wine ends a read that times out before its first byte with ERROR_TIMEOUT instead of success
-// with no bytes; both mean an empty read.
-bool IsEmptyReadTimeout(DWORD error, DWORD transferred) {
-    return error == ERROR_TIMEOUT && transferred == 0;
+// Wine ends a transfer that reaches its time limit with ERROR_TIMEOUT instead of success:
+// a read before its first byte, which means an empty read, or a write, which means a write
+// cut short.
+bool EndedByTimeLimit(bool reading, DWORD error, DWORD transferred) {
+    return error == ERROR_TIMEOUT && (!reading || transferred == 0);
 }
 
-// Starts a transfer and waits for its end; the port's time limits end it.
-SerialTransfer Transfer(HANDLE handle, bool reading, void* buffer, std::size_t count) {
-    Async async;
-    if (!async.overlapped.hEvent)
+// How long an operation may still take to end once it has been cancelled.
+constexpr DWORD CancelGraceMs = 1000;
+static_assert(NoCompletionLimit == INFINITE, "no completion limit is the infinite wait");
+
+// One transfer: its signal, its block and its own copy of the bytes, all of which belong
+// to the driver until it completes the transfer.
+struct TransferBlock {
+    UniqueHandle signal{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    OVERLAPPED overlapped{};
+    std::vector<std::uint8_t> bytes;
+};
+
+enum class Ending {
+    Completed, // within the limit
+    Cancelled, // after the limit, on being cancelled
+    Stranded,  // not even then: the driver keeps the block
+};
+
+// Waits for an operation's end, at most limitMs, then cancels it.
+Ending AwaitOrCancel(HANDLE handle, OVERLAPPED& overlapped, DWORD limitMs) {
+    if (::WaitForSingleObject(overlapped.hEvent, limitMs) == WAIT_OBJECT_0)
+        return Ending::Completed;
+    ::CancelIoEx(handle, &overlapped);
+    return ::WaitForSingleObject(overlapped.hEvent, CancelGraceMs) == WAIT_OBJECT_0
+               ? Ending::Cancelled
+               : Ending::Stranded;
+}
+
+// Starts a transfer and waits for its end; the port's time limits end it, and limitMs
+// bounds the wait for a driver that does not keep them.
+SerialTransfer Transfer(HANDLE handle, bool reading, std::uint8_t* buffer, std::size_t count,
+                        DWORD limitMs) {
+    auto block = std::make_unique<TransferBlock>();
+    if (!block->signal)
         return {LastError(), 0};
-    DWORD done = 0;
+    OVERLAPPED& ov = block->overlapped;
+    ov.hEvent = block->signal.Get();
+    if (reading)
+        block->bytes.resize(count);
+    else
+        block->bytes.assign(buffer, buffer + count);
     const DWORD n = static_cast<DWORD>(count);
-    const BOOL ok = reading ? ::ReadFile(handle, buffer, n, &done, &async.overlapped)
-                            : ::WriteFile(handle, buffer, n, &done, &async.overlapped);
+    const BOOL ok = reading ? ::ReadFile(handle, block->bytes.data(), n, nullptr, &ov)
+                            : ::WriteFile(handle, block->bytes.data(), n, nullptr, &ov);
     if (!ok) {
         const DWORD error = ::GetLastError();
-        if (reading && IsEmptyReadTimeout(error, done))
+        if (EndedByTimeLimit(reading, error, 0))
             return {0, 0};
         if (error != ERROR_IO_PENDING)
             return {static_cast<int>(error), 0};
     }
-    ::WaitForSingleObject(async.overlapped.hEvent, INFINITE);
-    if (!::GetOverlappedResult(handle, &async.overlapped, &done, FALSE)) {
+    const Ending ending = AwaitOrCancel(handle, ov, limitMs);
+    if (ending == Ending::Stranded) {
+        // Freed, the block could still be written by the driver: it is left to it.
+        static_cast<void>(block.release());
+        return {WAIT_TIMEOUT, 0, true};
+    }
+    DWORD done = 0;
+    if (!::GetOverlappedResult(handle, &ov, &done, FALSE)) {
         const DWORD error = ::GetLastError();
-        if (!(reading && IsEmptyReadTimeout(error, done)))
+        if (ending == Ending::Cancelled)
+            return {static_cast<int>(error), 0, true};
+        if (!EndedByTimeLimit(reading, error, done))
             return {static_cast<int>(error), done};
     }
+    if (reading)
+        std::copy_n(block->bytes.begin(), done, buffer);
     return {0, done};
 }
 
@@ -91,7 +140,8 @@ struct Win32SerialDevice::EventWatch {
     DWORD mask = 0;
     DWORD occurred = 0;
     bool pending = false;
-    bool polling = false; // the platform ends every wait at once: look at the input instead
+    bool polling = false;  // the platform ends every wait at once: look at the input instead
+    bool stranded = false; // the driver never ended the cancelled wait and keeps its block
 };
 
 Win32SerialDevice::Win32SerialDevice() = default;
@@ -118,6 +168,8 @@ int Win32SerialDevice::Open(const std::string& port) {
 
 void Win32SerialDevice::Close() {
     handle_.Reset();
+    if (watch_ && watch_->stranded)
+        static_cast<void>(watch_.release()); // the driver may still write into it
     watch_.reset();
 }
 
@@ -171,12 +223,14 @@ int Win32SerialDevice::SetTimeouts(const SerialTimeouts& t) {
     return ::SetCommTimeouts(handle_.Get(), &ct) ? 0 : LastError();
 }
 
-SerialTransfer Win32SerialDevice::Read(std::uint8_t* buffer, std::size_t count) {
-    return Transfer(handle_.Get(), true, buffer, count);
+SerialTransfer Win32SerialDevice::Read(std::uint8_t* buffer, std::size_t count,
+                                       std::uint32_t limitMs) {
+    return Transfer(handle_.Get(), true, buffer, count, limitMs);
 }
 
-SerialTransfer Win32SerialDevice::Write(const std::uint8_t* data, std::size_t count) {
-    return Transfer(handle_.Get(), false, const_cast<std::uint8_t*>(data), count);
+SerialTransfer Win32SerialDevice::Write(const std::uint8_t* data, std::size_t count,
+                                        std::uint32_t limitMs) {
+    return Transfer(handle_.Get(), false, const_cast<std::uint8_t*>(data), count, limitMs);
 }
 
 int Win32SerialDevice::Purge(unsigned flags) {
@@ -324,10 +378,13 @@ void Win32SerialDevice::EndEventWatch() {
     EventWatch& w = *watch_;
     ::SetCommMask(handle_.Get(), 0);
     if (w.pending) {
-        // The abandoned wait still owns its block: let it finish before anyone reuses it.
+        // The abandoned wait still owns its block: let it finish before anyone reuses it,
+        // as long as the driver ends it at all.
         DWORD unused = 0;
-        ::CancelIoEx(handle_.Get(), &w.wait.overlapped);
-        ::GetOverlappedResult(handle_.Get(), &w.wait.overlapped, &unused, TRUE);
+        if (AwaitOrCancel(handle_.Get(), w.wait.overlapped, 0) != Ending::Stranded)
+            ::GetOverlappedResult(handle_.Get(), &w.wait.overlapped, &unused, FALSE);
+        else
+            w.stranded = true;
         w.pending = false;
     }
 }

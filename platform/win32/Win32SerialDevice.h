@@ -21,8 +21,11 @@ public:
     int SetLineSettings(const SerialLineSettings& settings) override;
     int SetQueueSizes(std::uint32_t input, std::uint32_t output) override;
     int SetTimeouts(const SerialTimeouts& timeouts) override;
-    SerialTransfer Read(std::uint8_t* buffer, std::size_t count) override;
-    SerialTransfer Write(const std::uint8_t* data, std::size_t count) override;
+    // A transfer still pending after limitMs is cancelled; one the driver does not end even
+    // then keeps its block, which is left to the driver.
+    SerialTransfer Read(std::uint8_t* buffer, std::size_t count, std::uint32_t limitMs) override;
+    SerialTransfer Write(const std::uint8_t* data, std::size_t count,
+                         std::uint32_t limitMs) override;
     int Purge(unsigned purgeFlags) override;
     bool IsDeviceGone(int error) const override;
     std::int64_t NowMs() const override;

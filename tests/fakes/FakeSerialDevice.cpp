@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace zt {
@@ -132,10 +133,20 @@ int FakeSerialDevice::SetTimeouts(const SerialTimeouts& t) {
     return 0;
 }
 
-SerialTransfer FakeSerialDevice::Read(std::uint8_t* buffer, std::size_t count) {
+SerialTransfer FakeSerialDevice::Stall(std::uint32_t limitMs) {
+    if (limitMs == NoCompletionLimit)
+        throw std::logic_error("a transfer the driver never completes would hang for good");
+    now_ += limitMs;
+    return {kCancelled, 0, true};
+}
+
+SerialTransfer FakeSerialDevice::Read(std::uint8_t* buffer, std::size_t count,
+                                      std::uint32_t limitMs) {
     if (const int error = Failure(Op::Read))
         return {error, 0};
     std::lock_guard lock(mutex_);
+    if (stallTransfers)
+        return Stall(limitMs);
     Deliver();
     std::size_t got = Take(buffer, count, 0);
     const SerialTimeouts& t = timeouts;
@@ -167,12 +178,24 @@ SerialTransfer FakeSerialDevice::Read(std::uint8_t* buffer, std::size_t count) {
     return {0, got};
 }
 
-SerialTransfer FakeSerialDevice::Write(const std::uint8_t* data, std::size_t count) {
+SerialTransfer FakeSerialDevice::Write(const std::uint8_t* data, std::size_t count,
+                                       std::uint32_t limitMs) {
     if (const int error = Failure(Op::Write))
         return {error, 0};
     const std::string bytes(reinterpret_cast<const char*>(data), count);
     {
         std::lock_guard lock(mutex_);
+        if (stallTransfers)
+            return Stall(limitMs);
+        if (line.outCtsFlow && !(modemLines & SerialModem::Cts)) {
+            const std::int64_t total =
+                std::int64_t{timeouts.writeTotalMultiplier} * static_cast<std::int64_t>(count) +
+                timeouts.writeTotalConstant;
+            if (total == 0)
+                return Stall(limitMs);
+            now_ += total;
+            return {0, 0};
+        }
         written_ += bytes;
     }
     if (reply)

@@ -42,6 +42,8 @@ public:
     void Fail(Op op, int code) { failures_[static_cast<int>(op)] = code; }
     // The one code that says the device is gone, as a pulled adapter's calls fail.
     static constexpr int kDeviceGone = 1167;
+    // How a stalled transfer ends once cancelled: the operation-aborted code.
+    static constexpr int kCancelled = 995;
 
     // Test side of the line.
     void QueueInput(std::string_view bytes);
@@ -66,7 +68,9 @@ public:
     std::uint32_t inputQueueSize = 0;
     std::uint32_t outputQueueSize = 0;
     std::vector<unsigned> Purges() const;
-    unsigned modemLines = 0;
+    // A controller that is switched on and wired raises CTS.
+    unsigned modemLines = SerialModem::Cts;
+    bool stallTransfers = false;
     unsigned lineErrors = 0;
     // The platform refuses the event wait: WaitEvent only waits for the stop request.
     bool refuseEventWait = false;
@@ -78,8 +82,9 @@ public:
     int SetLineSettings(const SerialLineSettings& settings) override;
     int SetQueueSizes(std::uint32_t input, std::uint32_t output) override;
     int SetTimeouts(const SerialTimeouts& t) override;
-    SerialTransfer Read(std::uint8_t* buffer, std::size_t count) override;
-    SerialTransfer Write(const std::uint8_t* data, std::size_t count) override;
+    SerialTransfer Read(std::uint8_t* buffer, std::size_t count, std::uint32_t limitMs) override;
+    SerialTransfer Write(const std::uint8_t* data, std::size_t count,
+                         std::uint32_t limitMs) override;
     int Purge(unsigned purgeFlags) override;
     bool IsDeviceGone(int error) const override { return error == kDeviceGone; }
     std::int64_t NowMs() const override;
@@ -100,6 +105,8 @@ private:
     void Deliver();
     // Takes waiting input into buffer after `got` bytes; the caller holds the lock.
     std::size_t Take(std::uint8_t* buffer, std::size_t count, std::size_t got);
+    // A transfer the driver never completes, cancelled at limitMs; the caller holds the lock.
+    SerialTransfer Stall(std::uint32_t limitMs);
 
     std::array<int, static_cast<int>(Op::Count_)> failures_{};
     bool open_ = false;

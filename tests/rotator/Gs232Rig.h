@@ -34,9 +34,10 @@ public:
         Note("close");
         FakeSerialDevice::Close();
     }
-    SerialTransfer Write(const std::uint8_t* data, std::size_t count) override {
+    SerialTransfer Write(const std::uint8_t* data, std::size_t count,
+                         std::uint32_t limitMs) override {
         Note(std::string(data, data + count));
-        return FakeSerialDevice::Write(data, count);
+        return FakeSerialDevice::Write(data, count, limitMs);
     }
     int Purge(unsigned flags) override {
         // The event thread's own clear at its end is the port's business, not the controller's.

@@ -1,6 +1,4 @@
-#include "serial/CPortX.h"
-#include "tests/fakes/FakeSerialDevice.h"
-#include "tests/fakes/FakeUiThread.h"
+#include "tests/serial/FakeLinePort.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +15,9 @@ struct Arrival {
 };
 
 // A port on the fake line, with the bytes scheduled relative to the read's start.
-struct Line {
-    FakeSerialDevice device;
-    FakeUiThread ui;
-    TCPortX port{device, ui};
-
-    explicit Line(const std::string& baudRate = "9600") {
-        port.SetEvents({});
-        port.SetBaudRate(baudRate);
-        port.Open();
-    }
+struct Line : FakeLinePort {
+    explicit Line(const std::string& baudRate = "9600")
+        : FakeLinePort([&](TCPortX& p) { p.SetBaudRate(baudRate); }) {}
     // Runs the read and returns how long it took on the line's clock.
     long long Read(const std::vector<Arrival>& arrivals,
                    const std::function<void(std::string&)>& read, std::string& text) {

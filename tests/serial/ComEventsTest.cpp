@@ -57,6 +57,16 @@ TEST_F(EventFixture, ReadStartedBeforeTheBatchIsHandledGetsTheBytes) {
     ui.HandlePending(); // the batch finds nothing waiting
 }
 
+TEST_F(EventFixture, AReceiveBatchWhoseLineCheckFailsLeavesTheBytesForTheNextRead) {
+    port.Open();
+    device.Fail(FakeSerialDevice::Op::ClearErrors, 31); // as some virtual ports' drivers do
+    device.QueueInput("+0123+0045\r\n");
+    ASSERT_TRUE(HandleUntil([&] { return device.EventWaits() >= 2; }, "the batch, handled"));
+    std::string text;
+    port.RecvStr(20, text);
+    EXPECT_EQ(text, "+0123+0045\r\n");
+}
+
 TEST_F(EventFixture, MessageModePassesEachReceivedRunToOnRecvMsg) {
     std::vector<std::string> messages;
     port.SetOnRecvMsg([&](TCPortX& sender, const std::string& s) {

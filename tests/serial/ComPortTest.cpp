@@ -259,7 +259,6 @@ TEST_F(ComPortFixture, PlatformFailuresMapToTheirErrorNumbers) {
         {FakeSerialDevice::Op::Write, [&] { port.WriteStr("C2\r"); }, 2},
         {FakeSerialDevice::Op::Purge, [&] { port.ClearBuffer(true, false); }, 5},
         {FakeSerialDevice::Op::ClearErrors, [&] { port.InputCount(); }, 10},
-        {FakeSerialDevice::Op::ClearErrors, [&] { port.ReadStr(text, 3); }, 10},
     };
     for (const auto& c : cases) {
         device.Fail(c.op, 31);

@@ -19,11 +19,16 @@ ScriptedPeer::~ScriptedPeer() {
     device_.Close();
 }
 
+namespace {
+// The peer's transfers end by its own limits; this keeps a stuck one from hanging a test.
+constexpr std::uint32_t PeerWaitMs = 5000;
+} // namespace
+
 void ScriptedPeer::Run() {
     std::string pending;
     while (!stop_) {
         std::uint8_t buffer[64];
-        const SerialTransfer r = device_.Read(buffer, sizeof buffer);
+        const SerialTransfer r = device_.Read(buffer, sizeof buffer, PeerWaitMs);
         if (r.error != 0 || r.count == 0)
             continue;
         for (std::size_t i = 0; i < r.count; ++i) {
@@ -37,7 +42,8 @@ void ScriptedPeer::Run() {
             }
             const std::string reply = answer_ ? answer_(pending) : std::string();
             if (!reply.empty())
-                device_.Write(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size());
+                device_.Write(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size(),
+                              5000);
             pending.clear();
         }
     }

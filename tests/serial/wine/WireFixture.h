@@ -24,6 +24,9 @@ struct WireFixture : testing::Test {
         return name ? name : "";
     }
 
+    // The peer's transfers end by its own limits; this keeps a stuck one from hanging a test.
+    static constexpr std::uint32_t PeerWaitMs = 5000;
+
     void SetUp() override {
         portName = PortName("ZT_NULL_MODEM_A");
         ASSERT_FALSE(portName.empty()) << "run under scripts/lib/null-modem";
@@ -33,8 +36,8 @@ struct WireFixture : testing::Test {
     }
 
     void PeerSends(const std::string& bytes) {
-        const auto sent =
-            peer.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const auto sent = peer.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                     bytes.size(), PeerWaitMs);
         ASSERT_EQ(sent.error, 0);
         ASSERT_EQ(sent.count, bytes.size());
     }
@@ -45,7 +48,7 @@ struct WireFixture : testing::Test {
         const auto end = Clock::now() + std::chrono::milliseconds(ms);
         while (got.size() < count && Clock::now() < end) {
             std::uint8_t buffer[64];
-            const auto r = peer.Read(buffer, sizeof buffer);
+            const auto r = peer.Read(buffer, sizeof buffer, PeerWaitMs);
             if (r.error != 0)
                 break;
             got.append(reinterpret_cast<const char*>(buffer), r.count);
