@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // The data of the string values of a key below the local machine's root, in the
     // registry's order; empty when the key does not open.
     virtual std::vector<std::string> LocalMachineStrings(const std::string& path) = 0;
+    // Windows' names of the serial-port devices it knows ("USB-SERIAL CH340 (COM5)"), by
+    // port name ("COM5"); ports that are no such device are missing.
+    virtual std::map<std::string, std::string> SerialPortFriendlyNames() = 0;
 };
 
 } // namespace zt

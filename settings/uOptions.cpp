@@ -6,6 +6,7 @@
 #include "settings/XMLDocumentFile.h"
 #include "settings/XMLErrors.h"
 #include "settings/XMLInifile.h"
+#include "settings/uOptionsPorts.h"
 #include "settings/uOptionsRules.h"
 #include "ui/Application.h"
 
@@ -46,8 +47,10 @@ void TOptions::FormCreate() {
 }
 
 void TOptions::ListComPorts() {
-    for (const std::string& port : FServices.Registry.LocalMachineStrings(SerialPortMap))
-        cmbComPort.AddItem(port);
+    FPorts = ListPorts(FServices.Registry.LocalMachineStrings(SerialPortMap),
+                       FServices.Registry.SerialPortFriendlyNames());
+    for (const ListedPort& port : FPorts)
+        cmbComPort.AddItem(port.caption);
 }
 
 void TOptions::KeepFileAsFound() {
@@ -121,8 +124,7 @@ void TOptions::LoadOptions() {
     text(KeyElements, "C:\\Calsat32\\ELEM.TXT", &TOptions::SetElements);
 
     ini.OpenNode(SectionOptionsCom, true);
-    const auto& ports = cmbComPort.Items();
-    text(KeyComPort, ports.empty() ? std::string() : ports.front(), &TOptions::SetComPort);
+    text(KeyComPort, FPorts.empty() ? std::string() : FPorts.front().name, &TOptions::SetComPort);
     number(KeyBaudRate, 9600, [this](int v) { SetBaudRate(v); });
     text(KeyDataBits, "8", &TOptions::SetDataBits);
     text(KeyParity, "None", &TOptions::SetParity);
@@ -248,7 +250,7 @@ bool TOptions::ValidateOptions() {
         ShowError(edtInifile.Text() + "のレジストリが読めません");
         return false;
     }
-    if (!FindPort(cmbComPort.Items(), FComPort)) {
+    if (!FindPort(FPorts, FComPort)) {
         ShowError("Com PortのPort No.が誤っています");
         return false;
     }

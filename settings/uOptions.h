@@ -7,6 +7,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IRegistry.h"
 #include "platform/LocaleFormats.h"
+#include "settings/uOptionsPorts.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -193,6 +194,8 @@ private:
     std::string FRegKey;
     std::string FElements;
     std::string FComPort;
+    // The port list, in the order and with the captions the box shows.
+    std::vector<ListedPort> FPorts;
     int FBaudRate = 0;
     std::string FDataBits;
     std::string FParity;

@@ -4,6 +4,7 @@
 #include "platform/ScopeGuard.h"
 #include "rotator/GS232.h"
 #include "settings/XMLInifile.h"
+#include "settings/uOptionsPorts.h"
 #include "settings/uOptionsRules.h"
 #include "ui/Application.h"
 
@@ -40,7 +41,9 @@ void TOptions::SetElements(const std::string& Value) {
 }
 
 void TOptions::SetComPort(const std::string& Value) {
-    Hold(FComPort, Value, cmbComPort);
+    // Held by name, shown as the list shows it.
+    FComPort = Value;
+    cmbComPort.SetText(PortCaption(FPorts, Value));
 }
 
 void TOptions::SetBaudRate(int Value) {
@@ -115,7 +118,7 @@ void TOptions::cmbAppChange() {
 }
 
 void TOptions::cmbComPortChange() {
-    const auto port = FindPort(cmbComPort.Items(), cmbComPort.Text());
+    const auto port = FindPort(FPorts, cmbComPort.Text());
     if (!port) {
         ShowError("ComPortのPort No.が誤っています");
         cmbComPort.SetFocus();

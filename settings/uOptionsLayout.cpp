@@ -105,8 +105,7 @@ void TOptions::LayOut() {
     MakeOkCancel(btnOk2, btnCancel2);
 
     PlaceLabel(Label1, 15, 14, "Port No.");
-    PlaceCombo(cmbComPort, 112, 8, 97);
-    cmbComPort.SetSorted(true);
+    PlaceCombo(cmbComPort, 112, 8, 97); // filled in port order at creation
     PlaceLabel(Label2, 15, 44, "Baud Rate");
     PlaceCombo(cmbBaudRate, 112, 39, 97,
                {"1200", "2400", "4800", "9600", "19200", "57600", "115200", "144000", "384000"});

@@ -1,8 +1,5 @@
 #include "settings/uOptionsRules.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace zt {
 
 PickerStart SplitPickerPath(const std::string& text) {
@@ -15,19 +12,6 @@ PickerStart SplitPickerPath(const std::string& text) {
         folder[folder.size() - 2] != '\\')
         folder.pop_back();
     return {folder, text.substr(cut + 1)};
-}
-
-std::optional<std::string> FindPort(const std::vector<std::string>& ports,
-                                    const std::string& name) {
-    const auto same = [&](const std::string& port) {
-        return std::equal(
-            port.begin(), port.end(), name.begin(), name.end(),
-            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    };
-    const auto found = std::find_if(ports.begin(), ports.end(), same);
-    if (found == ports.end())
-        return std::nullopt;
-    return *found;
 }
 
 bool CheckFile(IFileSystem& files, IMessageBox& messages, const std::string& label,

@@ -4,9 +4,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IMessageBox.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace zt {
 
@@ -17,9 +15,6 @@ struct PickerStart {
     std::string fileName;
 };
 PickerStart SplitPickerPath(const std::string& text);
-
-// The port list's own spelling of name (exact match ignoring case), if listed.
-std::optional<std::string> FindPort(const std::vector<std::string>& ports, const std::string& name);
 
 // Whether a file setting may be kept; otherwise says why in an error box centred on the
 // screen. label is the key name ("Inifile" or "Elements").

@@ -2,6 +2,8 @@
 
 #include "platform/win32/Utf16.h"
 
+#include <setupapi.h>
+
 #include <utility>
 
 namespace zt {
@@ -21,6 +23,46 @@ std::string FromRegistryText(std::wstring text) {
     while (!text.empty() && text.back() == L'\0')
         text.pop_back();
     return ToUtf8(text);
+}
+
+// The device setup class of serial and parallel ports.
+constexpr GUID PortsClass = {
+    0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+using UniqueDeviceList = UniqueOwner<HDEVINFO, &SetupDiDestroyDeviceInfoList>;
+
+// The port name ("COM5") a ports-class device keeps in its device key.
+std::string PortNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
+    const HKEY opened =
+        SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_QUERY_VALUE);
+    if (opened == INVALID_HANDLE_VALUE)
+        return {};
+    const UniqueRegKey key(opened);
+    DWORD size = 0;
+    if (RegGetValueW(key.Get(), nullptr, L"PortName", RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS)
+        return {};
+    std::wstring name(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    if (RegGetValueW(key.Get(), nullptr, L"PortName", RRF_RT_REG_SZ, nullptr, name.data(), &size) !=
+        ERROR_SUCCESS)
+        return {};
+    return FromRegistryText(name.substr(0, size / sizeof(wchar_t)));
+}
+
+// A text property of a device; empty when it has none.
+std::string DeviceText(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
+    DWORD size = 0;
+    SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr, nullptr, 0, &size);
+    if (size == 0)
+        return {};
+    std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+    DWORD type = 0;
+    if (!SetupDiGetDeviceRegistryPropertyW(
+            devices, &device, property, &type, reinterpret_cast<BYTE*>(text.data()),
+            static_cast<DWORD>(text.size() * sizeof(wchar_t)), nullptr) ||
+        type != REG_SZ)
+        return {};
+    return FromRegistryText(text);
 }
 
 } // namespace
@@ -96,6 +138,28 @@ std::vector<std::string> Win32Registry::LocalMachineStrings(const std::string& p
             strings.push_back(FromRegistryText(data.substr(0, dataSize / sizeof(wchar_t))));
     }
     return strings;
+}
+
+std::map<std::string, std::string> Win32Registry::SerialPortFriendlyNames() {
+    std::map<std::string, std::string> names;
+    const UniqueDeviceList devices(
+        SetupDiGetClassDevsW(&PortsClass, nullptr, nullptr, DIGCF_PRESENT));
+    if (!devices)
+        return names;
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices.Get(), index, &device); ++index) {
+        const std::string port = PortNameOf(devices.Get(), device);
+        if (port.empty())
+            continue;
+        // Device Manager's name; a device without one is known by its description.
+        std::string name = DeviceText(devices.Get(), device, SPDRP_FRIENDLYNAME);
+        if (name.empty())
+            name = DeviceText(devices.Get(), device, SPDRP_DEVICEDESC);
+        if (!name.empty())
+            names.emplace(port, name);
+    }
+    return names;
 }
 
 } // namespace zt

@@ -16,6 +16,8 @@ public:
     std::string ReadString(const std::string& name) override;
     bool KeyOpens(const std::string& path) override;
     std::vector<std::string> LocalMachineStrings(const std::string& path) override;
+    // From the present devices of the ports setup class.
+    std::map<std::string, std::string> SerialPortFriendlyNames() override;
 
 private:
     UniqueRegKey current_;

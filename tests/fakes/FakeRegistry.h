@@ -53,7 +53,10 @@ public:
     std::map<std::string, std::map<std::string, std::string, CaseInsensitiveLess>,
              CaseInsensitiveLess>
         keys;
+    std::map<std::string, std::string> SerialPortFriendlyNames() override { return friendlyNames; }
+
     std::map<std::string, std::vector<std::string>, CaseInsensitiveLess> machineStrings;
+    std::map<std::string, std::string> friendlyNames;
     std::optional<std::string> current;
 
 private:

@@ -6,9 +6,9 @@ namespace zt {
 namespace {
 
 TEST_F(OptionsTest, TypingAPortNameReportsEveryPrefixThatIsNotAPort) {
-    SetPorts({"COM3", "COM10"});
+    SetPorts({"COM10", "COM3"});
     auto dialog = Create();
-    ASSERT_EQ(dialog->ComPort(), "COM10");
+    ASSERT_EQ(dialog->ComPort(), "COM3");
     dialog->btnOk1.SetFocus();
     for (const char* prefix : {"c", "co", "com", "com1"}) {
         messages.shown.clear();
@@ -17,11 +17,11 @@ TEST_F(OptionsTest, TypingAPortNameReportsEveryPrefixThatIsNotAPort) {
         EXPECT_EQ(messages.shown[0].text, "ComPortのPort No.が誤っています");
         EXPECT_TRUE(messages.shown[0].centred);
         EXPECT_EQ(dialog->ActiveControl(), &dialog->cmbComPort) << prefix;
-        EXPECT_EQ(dialog->ComPort(), "COM10") << prefix;
+        EXPECT_EQ(dialog->ComPort(), "COM3") << prefix;
     }
     messages.shown.clear();
-    dialog->cmbComPort.EnterText("com3");
-    EXPECT_EQ(dialog->ComPort(), "COM3") << "the list's own spelling";
+    dialog->cmbComPort.EnterText("com10");
+    EXPECT_EQ(dialog->ComPort(), "COM10") << "the list's own spelling";
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -63,7 +63,7 @@ TEST_F(OptionsLoadSave, OkAtOnceWritesBackExactlyWhatWasLoaded) {
 TEST_F(OptionsLoadSave, FreshFileGetsTheDialogDefaultsAndTheFirstListedPort) {
     auto dialog = Create();
     EXPECT_EQ(dialog->cmbComPort.Items(),
-              (std::vector<std::string>{"COM10", "com2", "COM3", "COM3"}));
+              (std::vector<std::string>{"com2", "COM3", "COM3", "COM10"}));
     ASSERT_TRUE(Press(*dialog, dialog->btnOk1));
     const StoredKeys stored = Stored();
     EXPECT_EQ(stored.at("/Options/App"),
@@ -72,7 +72,7 @@ TEST_F(OptionsLoadSave, FreshFileGetsTheDialogDefaultsAndTheFirstListedPort) {
                                                   {"RegKey", DefaultRegKey},
                                                   {"Elements", DefaultElements}}));
     EXPECT_EQ(stored.at("/Options/Com"),
-              (std::map<std::string, std::string>{{"ComPort", "COM10"},
+              (std::map<std::string, std::string>{{"ComPort", "com2"},
                                                   {"BaudRate", "9600"},
                                                   {"DataBits", "8"},
                                                   {"Parity", "None"},
@@ -107,13 +107,13 @@ TEST_F(OptionsCorruptFile, OpensWithTheDefaultsSayingSoOnceAndOkReplacesTheFile)
         << messages.texts()[0];
     EXPECT_TRUE(dialog->FirstStart()) << "no set-up to protect";
     EXPECT_EQ(dialog->IniFile(), DefaultIni);
-    EXPECT_EQ(dialog->ComPort(), "COM10");
+    EXPECT_EQ(dialog->ComPort(), "com2");
     dialog->cmbApp.EnterText("OTHER"); // looks up /Registry in the file found
     EXPECT_EQ(files.disk.at(File()), Broken) << "nothing written before OK";
     ASSERT_TRUE(Press(*dialog, dialog->btnOk1));
     EXPECT_EQ(messages.texts().size(), 1u);
     const StoredKeys stored = Stored();
-    EXPECT_EQ(stored.at("/Options/Com").at("ComPort"), "COM10");
+    EXPECT_EQ(stored.at("/Options/Com").at("ComPort"), "com2");
     EXPECT_EQ(stored.at("/Options/App").at("App"), "OTHER");
     EXPECT_FALSE(Create()->FirstStart()) << "the next showing reads the new set-up";
 }

@@ -8,12 +8,35 @@
 
 #include <imm.h>
 
+#include <algorithm>
+
 namespace zt {
 
 namespace {
 
 // How far a combo box's list drops below its edit part.
 constexpr int DropHeight = 200;
+
+// Makes the dropped list wide enough for its widest item in the box's font; a list never
+// gets narrower than its box.
+void FitDroppedWidth(HWND combo, const std::vector<std::string>& items) {
+    HDC dc = GetDC(combo);
+    if (!dc)
+        return;
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (const std::string& item : items) {
+        const std::wstring text = ToUtf16(item);
+        SIZE size{};
+        if (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
+            widest = std::max(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+    const int margins = 4 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + margins), 0);
+}
 
 } // namespace
 
@@ -107,7 +130,8 @@ std::wstring Win32ComboBoxPeer::FontSample() const {
 }
 
 void Win32ComboBoxPeer::Update() {
-    if (items_ != combo_.Items()) {
+    const bool newItems = items_ != combo_.Items();
+    if (newItems) {
         items_ = combo_.Items();
         SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
         for (const std::string& item : items_)
@@ -121,6 +145,8 @@ void Win32ComboBoxPeer::Update() {
     if (combo_.Style() == ComboStyle::DropDown)
         UpdateText();
     UpdateFont();
+    if (newItems)
+        FitDroppedWidth(hwnd_, items_);
     // The placement reads back the dropped height, which the window may round.
     RECT have;
     GetWindowRect(hwnd_, &have);

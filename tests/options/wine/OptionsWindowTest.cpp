@@ -122,5 +122,31 @@ TEST_F(OptionsWindow, TheParentAppBoxShowsCalsat32Whole) {
     EXPECT_GE(room, text.cx + 6) << "text " << text.cx << " px";
 }
 
+TEST_F(OptionsWindow, ThePortListDropsWideEnoughForWindowsNamesOfThePorts) {
+    SetPorts({"COM3", "COM5"});
+    registry.friendlyNames = {{"COM5", "Prolific USB-to-Serial Comm Port (COM5)"}};
+    Store({{"/Options/Com", {{"ComPort", "COM5"}}}});
+    auto dialog = Create(shown);
+    LONG dropped = 0, box = 0;
+    SIZE text{};
+    ShowAndThen(*dialog, [&] {
+        const HWND combo = WindowOf(dialog->cmbComPort);
+        dropped = static_cast<LONG>(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0));
+        RECT r{};
+        GetWindowRect(combo, &r);
+        box = r.right - r.left;
+        const std::wstring caption = L"COM5 (Prolific USB-to-Serial Comm Port)";
+        const HDC dc = GetDC(combo);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+        SelectObject(dc, old);
+        ReleaseDC(combo, dc);
+        dialog->btnOk0.Click();
+    });
+    EXPECT_GT(text.cx, box) << "the caption does not fit the box itself";
+    EXPECT_GE(dropped, text.cx + 6) << "box " << box << " px";
+}
+
 } // namespace
 } // namespace zt
