@@ -1,5 +1,6 @@
 #include "app/BeepTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -73,6 +74,9 @@ TBeepTable ParseBeepTable(std::string_view text) {
     // An unclosed quote swallows the padding too.
     for (size_t i = 0; i < table.size() && i < items.size(); ++i)
         table[i] = ToInt(items[i]).value_or(DefaultBeepTable[i]);
+    // The tone holds the whole program while it sounds: a zero too many must not freeze it.
+    for (size_t i = 1; i < table.size(); i += 2)
+        table[i] = std::clamp(table[i], 0, MaxBeepMs);
     return table;
 }
 

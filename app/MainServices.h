@@ -11,6 +11,7 @@
 #include "platform/IUiThread.h"
 #include "platform/IWindows.h"
 #include "platform/LocaleFormats.h"
+#include "platform/UserFolders.h"
 
 #include <string>
 
@@ -26,10 +27,12 @@ struct TMainServices {
     IUiThread& UiThread;
     IMainDialogs& Dialogs;
     LocaleFormats Formats;
-    // The running executable; the settings file lies beside it.
+    // The running executable; the settings file lies beside it where that folder can be
+    // written, in Folders.ownSettings otherwise.
     std::string ExecutablePath;
     // The clock of the controller's parking wait.
     MonotonicNow Now = std::chrono::steady_clock::now;
+    UserFolders Folders = {};
 };
 
 } // namespace zt

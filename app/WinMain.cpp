@@ -12,6 +12,7 @@
 #include "platform/win32/Win32SerialDevice.h"
 #include "platform/win32/Win32Tone.h"
 #include "platform/win32/Win32UiThread.h"
+#include "platform/win32/Win32UserFolders.h"
 #include "platform/win32/Win32VersionInfo.h"
 #include "platform/win32/Win32Windows.h"
 #include "ui/Application.h"
@@ -19,6 +20,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -53,8 +55,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::string exe = ExecutablePath();
 
     TMainDialogs dialogs(TOptionsServices{registry, files, fileDialog, formats}, versionInfo, exe);
-    auto main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, serial,
-                                                    uiThread, dialogs, formats, exe});
+    auto main = app.CreateForm<TMain>(
+        TMainServices{registry, windows, files, ini, tone, serial, uiThread, dialogs, formats, exe,
+                      std::chrono::steady_clock::now, ReadUserFolders()});
     app.Run(*main);
     return 0;
 }

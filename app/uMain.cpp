@@ -2,7 +2,12 @@
 #include "app/uMain.h"
 
 #include "platform/ConvertError.h"
+#include "platform/DesktopRange.h"
 #include "platform/ScopeGuard.h"
+#include "platform/WindowsPaths.h"
+#include "settings/KeyFallback.h"
+#include "settings/SettingsLocation.h"
+#include "settings/XMLDocumentFile.h"
 #include "settings/XMLErrors.h"
 #include "settings/XMLInifile.h"
 #include "ui/Application.h"
@@ -14,17 +19,27 @@ namespace zt {
 namespace {
 
 constexpr const char* RegistryUnreadable = "CALSAT32のレジストリが読めません";
-// Added to the parse error of a settings file that cannot be read at the start.
+// Explorer runs a program opened inside a zip from a temporary copy, which goes, with the
+// settings made beside it.
+constexpr const char* RunningFromTemp =
+    "Zenitrackは一時フォルダーから動いています(zipの中から開いたとき)。"
+    "設定は残りません。zipを展開してから、展開したzenitrack.exeを起動してください";
+// Added, after the file's name, to the parse error of a settings file at the start: Options
+// can replace such a file.
 constexpr const char* SettingsWayOut =
     "を直すか、Options(Ctrl+Z)で新しい設定に置き換えるか、Exit(Ctrl+X)で終了してください";
+// Where the file is there but cannot be read, or its status cannot be told, Options fails
+// the same way: only access helps.
+constexpr const char* AccessWayOut = "を読めるようにして(アクセス権、ほかのプログラムのロック)"
+                                     "起動し直すか、Exit(Ctrl+X)で終了してください";
+// Where a missing file cannot be made.
+constexpr const char* FolderWayOut =
+    "を作れません。書き込めるフォルダーにZenitrackを移すか、Exit(Ctrl+X)で終了してください";
 
-// The path with its extension (if the file name has one) replaced.
-std::string ChangeFileExt(const std::string& path, const std::string& ext) {
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of("\\/:");
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path + ext;
-    return path.substr(0, dot) + ext;
+// The key below the user's root, as the Options check opened it: without its leading
+// backslash it would be taken relative to the key already open.
+std::string FromUserRoot(const std::string& key) {
+    return !key.empty() && key.front() == '\\' ? key : "\\" + key;
 }
 
 // Stored ordinals; an unknown one falls back to the widest range.
@@ -36,25 +51,23 @@ TElRotator ElRotatorOf(int ordinal) {
     return ordinal == el90 || ordinal == elNone ? static_cast<TElRotator>(ordinal) : el180;
 }
 
-// A hand-edited value that does not convert is reported, and the default stands in for that
-// key alone.
 template <class T, class Read> T ReadOr(IMessageBox& messages, T Default, Read read) {
-    try {
-        return read(Default);
-    } catch (const EConvertError& e) {
-        messages.Show(e.what(), MessageKind::Error);
-        return Default;
-    }
+    return TryReadKey(&messages, [&] { return read(Default); }).value_or(Default);
 }
 
 } // namespace
 
 std::optional<std::string> TMain::SettingsFileError() const {
+    const std::string name = XmlIniFile.substr(XmlIniFile.find_last_of("\\/:") + 1);
+    bool there = true;
     try {
+        there = XmlFileExists(Services.Files, XmlIniFile);
         TXMLIniFile ini(Services.Files, XmlIniFile, Services.Formats);
         return std::nullopt;
+    } catch (const EDOMParseError& e) {
+        return e.what() + ("\r\n" + name) + SettingsWayOut;
     } catch (const EXMLDocError& e) {
-        return std::string(e.what());
+        return e.what() + ("\r\n" + name) + (there ? AccessWayOut : FolderWayOut);
     }
 }
 
@@ -65,12 +78,14 @@ void TMain::FormCreate() {
                      &lblRotatorEl, &lblYMD, &lblAOSAz, &lblRotateModeName})
         l->SetCaption("");
     Alert = alNone;
-    XmlIniFile = ChangeFileExt(Services.ExecutablePath, ".xml");
+    if (IsInsideFolder(Services.ExecutablePath, Services.Folders.temp))
+        App().Messages().Show(RunningFromTemp, MessageKind::Warning);
+    XmlIniFile =
+        SettingsFileFor(Services.Files, Services.ExecutablePath, Services.Folders.ownSettings);
     if (const auto error = SettingsFileError()) {
         // Every later read would meet the same error, the start-up block's too: it is
         // reported once, and the file is left alone until Options writes a new set-up.
-        const std::string name = XmlIniFile.substr(XmlIniFile.find_last_of("\\/:") + 1);
-        App().Messages().Show(*error + "\r\n" + name + SettingsWayOut, MessageKind::Error);
+        App().Messages().Show(*error, MessageKind::Error);
         SaveOnClose = false;
         CenterOnScreen();
     } else {
@@ -86,6 +101,11 @@ int TMain::ReadIntegerOr(TXMLIniFile& ini, const char* key, int Default) {
     return ReadOr(App().Messages(), Default, [&](int d) { return ini.ReadInteger(key, d); });
 }
 
+std::string TMain::ReadStringOr(TXMLIniFile& ini, const char* key, const std::string& Default) {
+    return ReadOr(App().Messages(), Default,
+                  [&](const std::string& d) { return ini.ReadString(key, d); });
+}
+
 bool TMain::OnSomeScreen(int left, int top) const {
     return Services.Windows.OnSomeScreen({left, top, left + Width(), top + Height()});
 }
@@ -97,8 +117,8 @@ void TMain::ReadPlacementAndAlerts() {
     const int top = ReadIntegerOr(ini, KeyTop, 0);
     ini.OpenNode(SectionAlert, true);
     PreAOSTime = ReadIntegerOr(ini, KeyPreAosTime, 3);
-    aryAlert = ParseBeepTable(ini.ReadString(KeyAlert, std::string(DefaultBeepText)));
-    if ((left == 0 && top == 0) || !OnSomeScreen(left, top))
+    aryAlert = ParseBeepTable(ReadStringOr(ini, KeyAlert, std::string(DefaultBeepText)));
+    if ((left == 0 && top == 0) || !WithinDesktop(left, top) || !OnSomeScreen(left, top))
         CenterOnScreen();
     else
         SetBounds(left, top, Width(), Height());
@@ -107,9 +127,9 @@ void TMain::ReadPlacementAndAlerts() {
 void TMain::ReadSettings() {
     TXMLIniFile ini(Services.Files, XmlIniFile, Services.Formats);
     ini.OpenNode(SectionOptionsApp, true);
-    ParentApp = ini.ReadString(KeyApp, "CALSAT32");
-    ParentInifile = ini.ReadString(KeyInifile, "");
-    RegKey = ini.ReadString(KeyRegKey, "");
+    ParentApp = ReadStringOr(ini, KeyApp, "CALSAT32");
+    ParentInifile = ReadStringOr(ini, KeyInifile, "");
+    RegKey = ReadStringOr(ini, KeyRegKey, "");
     ini.OpenNode(SectionOptionsGS232, true);
     // A timer without a positive interval would never tick (or tick without pause).
     const int interval = ReadIntegerOr(ini, KeyInterval, 2000);
@@ -160,7 +180,7 @@ void TMain::StartupBlock() {
 }
 
 void TMain::StartLink() {
-    if (!Reg.OpenKey(RegKey)) {
+    if (!Reg.OpenKey(FromUserRoot(RegKey))) {
         App().Messages().Show(RegistryUnreadable, MessageKind::Error);
         return;
     }
@@ -242,17 +262,25 @@ void TMain::FormClose() {
 void TMain::SaveSettings() {
     try {
         TXMLIniFile ini(Services.Files, XmlIniFile, Services.Formats);
+        // A key holding more than its value (a comment) was reported at the start and
+        // stands as the user wrote it.
+        const auto keepMisshapen = [](auto write) {
+            try {
+                write();
+            } catch (const EXMLDocError&) {
+            }
+        };
         // A window off every screen (under a minimised CALSAT32, say) keeps the place
         // stored before, so the next start does not open out of sight.
         if (OnSomeScreen(Left(), Top())) {
             ini.OpenNode(SectionMain, true);
-            ini.WriteInteger(KeyLeft, Left());
-            ini.WriteInteger(KeyTop, Top());
+            keepMisshapen([&] { ini.WriteInteger(KeyLeft, Left()); });
+            keepMisshapen([&] { ini.WriteInteger(KeyTop, Top()); });
             ini.UpdateFile();
         }
         ini.OpenNode(SectionAlert, true);
-        ini.WriteInteger(KeyPreAosTime, PreAOSTime);
-        ini.WriteString(KeyAlert, FormatBeepTable(aryAlert));
+        keepMisshapen([&] { ini.WriteInteger(KeyPreAosTime, PreAOSTime); });
+        keepMisshapen([&] { ini.WriteString(KeyAlert, FormatBeepTable(aryAlert)); });
         ini.UpdateFile();
     } catch (const std::exception& e) {
         App().Messages().Show(e.what(), MessageKind::Error);

@@ -127,10 +127,11 @@ private:
     void Layout();
     static void ShowLamp(Picture& lamp, bool red);
     void StartupBlock();
-    // The parse error of a settings file that exists but cannot be read.
+    // Why the settings file cannot be read or made, with the way out that helps.
     std::optional<std::string> SettingsFileError() const;
     void ReadPlacementAndAlerts();
     int ReadIntegerOr(TXMLIniFile& ini, const char* key, int Default);
+    std::string ReadStringOr(TXMLIniFile& ini, const char* key, const std::string& Default);
     bool OnSomeScreen(int left, int top) const;
     void FormCloseQuery(bool& CanClose);
     void SaveSettings();

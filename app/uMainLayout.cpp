@@ -40,7 +40,8 @@ TMain::TMain(Application& app, const TMainServices& services)
     : Form(app), Reg(services.Registry), Services(services),
       LiveState(services.Registry, services.Formats),
       VisibleTimeReader(services.Windows, services.Formats),
-      TimeOffsetReader(services.Files, services.Ini, app.Messages(), services.Formats) {
+      TimeOffsetReader(services.Files, services.Ini, app.Messages(), services.Formats,
+                       services.Folders) {
     // The controller exists from the start, so no handler ever finds it missing even when
     // reading the stored settings fails during creation.
     Gs232 = std::make_unique<TGS232>(services.SerialDevice, services.UiThread, app.Messages(),

@@ -1,5 +1,7 @@
 #include "calsat/TimeOffsetReader.h"
 
+#include "platform/WindowsPaths.h"
+
 #include <cmath>
 #include <utility>
 
@@ -13,12 +15,26 @@ constexpr double HoursPerDay = 24;
 } // namespace
 
 TTimeOffsetReader::TTimeOffsetReader(IFileSystem& files, IIniFile& ini, IMessageBox& messages,
-                                     LocaleFormats formats)
-    : Files(files), Ini(ini), Messages(messages), Formats(std::move(formats)) {}
+                                     LocaleFormats formats, UserFolders folders)
+    : Files(files), Ini(ini), Messages(messages), Formats(std::move(formats)),
+      Folders(std::move(folders)) {}
+
+std::string TTimeOffsetReader::VirtualStoreCopy(const std::string& path) const {
+    if (Folders.localAppData.empty() || path.size() < 3 || path[1] != ':')
+        return {};
+    for (const std::string& programFiles : Folders.programFiles)
+        if (IsInsideFolder(path, programFiles)) {
+            const std::string copy = Folders.localAppData + "\\VirtualStore" + path.substr(2);
+            return Files.FileExists(copy) ? copy : std::string();
+        }
+    return {};
+}
 
 void TTimeOffsetReader::ReadTimeOffset(const std::string& parentApp,
-                                       const std::string& parentInifile,
+                                       const std::string& inifileSetting,
                                        TObservationPoint& ObsPoint) {
+    const std::string copy = VirtualStoreCopy(inifileSetting);
+    const std::string& parentInifile = copy.empty() ? inifileSetting : copy;
     if (!Files.FileExists(parentInifile)) {
         Messages.Show(parentInifile + " Not found", MessageKind::Error);
         return;
@@ -47,6 +63,8 @@ void TTimeOffsetReader::ReadKsat(const std::string& path, TObservationPoint& Obs
         hours = 9;
     else if (std::fabs(hours) > HoursPerDay)
         hours = hours / SecondsPerDay * HoursPerDay;
+    if (hours == 0)
+        hours = 0; // "-0" would show as "UTC+-0"
     ObsPoint.TimeOffset = hours / HoursPerDay;
     ObsPoint.LocalTimeStr = (hours >= 0 ? "UTC+" : "UTC") + FormatFloat(hours, Formats);
 }

@@ -30,6 +30,14 @@ public:
     virtual void RemoveFile(const std::string& path) noexcept = 0;
     // Where a symbolic link finally points; any other path, a missing one too, unchanged.
     virtual std::string ResolvedPath(const std::string& path) = 0;
+    // Whether a new file can be made in the folder (tried with a file that is removed again);
+    // quiet: false when it cannot, or when that cannot be told.
+    virtual bool CanCreateIn(const std::string& folder) noexcept = 0;
+    // Makes the folder (its parent must exist); one that is there already is no error.
+    virtual void CreateFolder(const std::string& path) = 0;
+    // Whether the path itself is a symbolic link (or another reparse point); quiet: false
+    // when that cannot be told.
+    virtual bool IsLink(const std::string& path) noexcept = 0;
 };
 
 } // namespace zt

@@ -5,6 +5,7 @@
 #include "rotator/RotatorMath.h"
 #include "serial/ByteText.h"
 #include "serial/CPortX.h"
+#include "settings/KeyFallback.h"
 #include "settings/XMLInifile.h"
 
 #include <cmath>
@@ -72,13 +73,18 @@ bool TGS232::OpenPort(const std::string& FileName, bool Quiet) {
     CPortX = std::make_unique<TCPortX>(FDevice, FUiThread);
     TXMLIniFile ini(FileName, FFormats);
     ini.OpenNode(SectionOptionsCom, true);
-    const std::string port = ini.ReadString(KeyComPort, "COM3");
+    const auto text = [&](const char* key, const char* Default) {
+        return TryReadKey(Quiet ? nullptr : &FMessages,
+                          [&] { return ini.ReadString(key, Default); })
+            .value_or(Default);
+    };
+    const std::string port = text(KeyComPort, "COM3");
     CPortX->SetPort(port);
-    CPortX->SetBaudRate(ini.ReadString(KeyBaudRate, "9600"));
-    CPortX->SetDataBits(ini.ReadString(KeyDataBits, "8"));
-    CPortX->SetParity(ini.ReadString(KeyParity, "NONE"));
-    CPortX->SetStopBits(ini.ReadString(KeyStopBits, "1"));
-    CPortX->SetFlowControl(ini.ReadString(KeyFlowControl, "NONE"));
+    CPortX->SetBaudRate(text(KeyBaudRate, "9600"));
+    CPortX->SetDataBits(text(KeyDataBits, "8"));
+    CPortX->SetParity(text(KeyParity, "NONE"));
+    CPortX->SetStopBits(text(KeyStopBits, "1"));
+    CPortX->SetFlowControl(text(KeyFlowControl, "NONE"));
     FSendFailure.Shown = false;
     FRecvFailure.Shown = false;
     try {

@@ -7,6 +7,7 @@
 #include "platform/IMessageBox.h"
 #include "platform/IUiThread.h"
 #include "platform/LocaleFormats.h"
+#include "rotator/RotatorMath.h"
 
 #include <memory>
 #include <string>
@@ -85,7 +86,7 @@ public:
     void SetParkingEl(int Value) { FParkingEl = Value; }
     // 0..3; reaches the controller at the next Open.
     int RotateSpeed() const { return FRotateSpeed; }
-    void SetRotateSpeed(int Value) { FRotateSpeed = Value; }
+    void SetRotateSpeed(int Value) { FRotateSpeed = RotateSpeedOf(Value); }
 
 private:
     // A failure of the link as the user is told of it, and whether this outage has been.

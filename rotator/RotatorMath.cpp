@@ -31,4 +31,8 @@ std::string SpeedCommand(int number) {
     return buf;
 }
 
+int RotateSpeedOf(int stored) {
+    return stored >= 0 && stored <= 3 ? stored : 1;
+}
+
 } // namespace zt

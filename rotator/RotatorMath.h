@@ -16,5 +16,7 @@ std::string PointCommand(int az, int el);
 std::string AzimuthCommand(int az);
 // X followed by the speed number, 1 (low) to 4 (high).
 std::string SpeedCommand(int number);
+// A stored speed, 0 to 3 for "X1" to "X4"; any other number is the default, 1.
+int RotateSpeedOf(int stored);
 
 } // namespace zt

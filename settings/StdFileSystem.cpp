@@ -83,4 +83,26 @@ std::string StdFileSystem::ResolvedPath(const std::string& path) {
     Fail("Too many links", path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
+bool StdFileSystem::CanCreateIn(const std::string& folder) noexcept {
+    const fs::path probe = Utf8Path(folder) / "zenitrack.probe";
+    std::error_code ignored;
+    if (fs::exists(probe, ignored))
+        return false;
+    const bool made = std::ofstream(probe, std::ios::binary).is_open();
+    fs::remove(probe, ignored);
+    return made;
+}
+
+void StdFileSystem::CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directory(Utf8Path(path), ec);
+    if (ec)
+        Fail("Cannot make the folder", path, ec);
+}
+
+bool StdFileSystem::IsLink(const std::string& path) noexcept {
+    std::error_code ec;
+    return fs::is_symlink(Utf8Path(path), ec);
+}
+
 } // namespace zt

@@ -96,10 +96,26 @@ std::string SerializeXml(const pugi::xml_document& doc) {
     return out.text;
 }
 
+namespace {
+
+// Some volumes (RAM disks, mounted images) cannot name a file's final path: a file that is
+// no link is then saved where it was named.
+std::string SaveTarget(IFileSystem& files, const std::string& fileName) {
+    try {
+        return files.ResolvedPath(fileName);
+    } catch (const EFileSystemError&) {
+        if (files.IsLink(fileName))
+            throw;
+        return fileName;
+    }
+}
+
+} // namespace
+
 void ReplaceFileContents(IFileSystem& files, const std::string& fileName,
                          const std::string& bytes) {
     try {
-        const std::string target = files.ResolvedPath(fileName);
+        const std::string target = SaveTarget(files, fileName);
         // Beside the target, so that the rename stays on its volume and is one step.
         const std::string temp = target + ".tmp";
         bool renamed = false;

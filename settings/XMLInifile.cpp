@@ -74,6 +74,11 @@ bool HoldsNumber(const std::optional<std::string>& text) {
     return text && text->find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+// An empty Boolean stays an error; one cleared by hand to blanks reads as missing.
+bool HoldsBool(const std::optional<std::string>& text) {
+    return text && (text->empty() || HoldsNumber(text));
+}
+
 } // namespace
 
 TXMLIniFile::TXMLIniFile(const std::string& FileName, const LocaleFormats& Formats,
@@ -213,7 +218,7 @@ std::int32_t TXMLIniFile::ReadInteger(const std::string& TagName, std::int32_t D
 
 bool TXMLIniFile::ReadBool(const std::string& TagName, bool Default, IXMLNode ParentNode) const {
     const auto text = ReadText(TagName, ParentNode);
-    return text ? ParseBoolText(*text, FFormats) : Default;
+    return HoldsBool(text) ? ParseBoolText(*text, FFormats) : Default;
 }
 
 void TXMLIniFile::WriteString(const std::string& TagName, const std::string& Value,

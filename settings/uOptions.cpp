@@ -1,8 +1,10 @@
 // Creation, loading and saving, and the closing check.
 #include "settings/uOptions.h"
 
+#include "platform/DesktopRange.h"
 #include "platform/ScopeGuard.h"
 #include "rotator/GS232.h"
+#include "settings/KeyFallback.h"
 #include "settings/XMLDocumentFile.h"
 #include "settings/XMLErrors.h"
 #include "settings/XMLInifile.h"
@@ -14,20 +16,37 @@ namespace zt {
 namespace {
 
 constexpr const char* SerialPortMap = "HARDWARE\\DEVICEMAP\\SERIALCOMM";
-// Added to the parse error of a settings file the dialog cannot read.
-constexpr const char* UnreadableFileNote = "\r\n既定値で開きます。OKで設定ファイルを置き換えます";
+// Added to the parse error of a settings file the dialog cannot read, with the name the old
+// bytes are kept under.
+constexpr const char* UnreadableFileNote =
+    "\r\n既定値で開きます。OKで設定ファイルを置き換えます（元のファイルは";
+constexpr const char* KeptCopyNote = "として残します）";
+// Beside the settings file, the bytes OK replaced because they did not parse.
+constexpr const char* KeptCopyExtension = ".bad";
 
-// A hand-edited value that does not convert is reported and its default stands in, so
-// that OK does not write empty values over the keys after it.
+std::string BaseName(const std::string& path) {
+    return path.substr(path.find_last_of("\\/:") + 1);
+}
+
+// A hand-edited value that does not convert, or a key that holds more than its value, is
+// reported and its default stands in, so that OK does not write empty values over the keys
+// after it.
 template <class T, class Read, class Set>
 void LoadKey(IMessageBox& messages, Read read, const T& Default, Set set) {
-    T value = Default;
-    try {
-        value = read();
-    } catch (const EConvertError& e) {
-        messages.Show(e.what(), MessageKind::Error);
+    set(TryReadKey(&messages, read).value_or(Default));
+}
+
+// Opens the section for OK's values: a key of it that holds more than its value (a
+// comment) was shown with its default, and gives way to the value confirmed.
+void OpenForSaving(TXMLIniFile& ini, const char* section, std::initializer_list<const char*> keys) {
+    ini.OpenNode(section, true);
+    for (const char* key : keys) {
+        try {
+            ini.ReadString(key, "");
+        } catch (const EXMLDocError&) {
+            ini.DeleteNode(key);
+        }
     }
-    set(value);
 }
 
 } // namespace
@@ -62,7 +81,9 @@ void TOptions::KeepFileAsFound() {
     } catch (const EDOMParseError& e) {
         // Options is the way out the main window names for such a file.
         FFileUnreadable = true;
-        App().Messages().Show(e.what() + std::string(UnreadableFileNote), MessageKind::Warning);
+        App().Messages().Show(e.what() + std::string(UnreadableFileNote) + BaseName(FXMLIniFile) +
+                                  KeptCopyExtension + KeptCopyNote,
+                              MessageKind::Warning);
     }
 }
 
@@ -75,6 +96,8 @@ std::unique_ptr<TXMLIniFile> TOptions::OpenFoundSettings() {
 void TOptions::ReplaceUnreadableFile() {
     if (!FFileUnreadable)
         return;
+    // What the user wrote by hand (a registry table, the beeps) is kept for mending.
+    ReplaceFileContents(FServices.Files, FXMLIniFile + KeptCopyExtension, *FFileAsFound);
     TXMLIniFile blank(FServices.Files, "", FServices.Formats);
     ReplaceFileContents(FServices.Files, FXMLIniFile, SerializeXml(blank.XMLDocument()));
     FFileUnreadable = false;
@@ -91,14 +114,18 @@ void TOptions::LoadPlacement() {
     const auto found = OpenFoundSettings();
     TXMLIniFile& ini = *found;
     ini.OpenNode(SectionOptions, true);
-    const int left = ini.ReadInteger(KeyLeft, 0);
-    const int top = ini.ReadInteger(KeyTop, 0);
-    if (left == 0 && top == 0)
+    IMessageBox& messages = App().Messages();
+    const auto number = [&](const char* key) {
+        return TryReadKey(&messages, [&] { return ini.ReadInteger(key, 0); }).value_or(0);
+    };
+    const int left = number(KeyLeft);
+    const int top = number(KeyTop);
+    if ((left == 0 && top == 0) || !WithinDesktop(left, top))
         CenterOnScreen();
     else
         SetBounds(left, top, Width(), Height());
     // Any other page number leaves the first page open.
-    const int page = ini.ReadInteger(KeyTabIndex, 0);
+    const int page = number(KeyTabIndex);
     PageControl1.SetActivePageIndex(page >= 0 && page <= 2 ? page : 0);
 }
 
@@ -109,7 +136,9 @@ void TOptions::LoadOptions() {
     IMessageBox& messages = App().Messages();
     const auto text = [&](const char* key, const std::string& Default,
                           void (TOptions::*set)(const std::string&)) {
-        (this->*set)(ini.ReadString(key, Default));
+        LoadKey(
+            messages, [&] { return ini.ReadString(key, Default); }, Default,
+            [&](const std::string& v) { (this->*set)(v); });
     };
     const auto number = [&](const char* key, int Default, auto set) {
         LoadKey(
@@ -153,7 +182,7 @@ void TOptions::LoadOptions() {
 
 void TOptions::SavePlacement() {
     TXMLIniFile ini(FServices.Files, FXMLIniFile, FServices.Formats);
-    ini.OpenNode(SectionOptions, true);
+    OpenForSaving(ini, SectionOptions, {KeyLeft, KeyTop, KeyTabIndex});
     ini.WriteInteger(KeyLeft, Left());
     ini.WriteInteger(KeyTop, Top());
     ini.WriteInteger(KeyTabIndex, PageControl1.ActivePageIndex());
@@ -163,7 +192,7 @@ void TOptions::SavePlacement() {
 
 void TOptions::SaveOptions() {
     TXMLIniFile ini(FServices.Files, FXMLIniFile, FServices.Formats);
-    ini.OpenNode(SectionOptionsApp, true);
+    OpenForSaving(ini, SectionOptionsApp, {KeyApp, KeyInifile, KeyRegKey, KeyElements});
     ini.WriteString(KeyApp, FApp);
     ini.WriteString(KeyInifile, FIniFile);
     ini.WriteString(KeyRegKey, FRegKey);
@@ -171,7 +200,8 @@ void TOptions::SaveOptions() {
     ini.CloseNode();
     ini.UpdateFile();
 
-    ini.OpenNode(SectionOptionsCom, true);
+    OpenForSaving(ini, SectionOptionsCom,
+                  {KeyComPort, KeyBaudRate, KeyDataBits, KeyParity, KeyStopBits, KeyFlowControl});
     ini.WriteString(KeyComPort, FComPort);
     ini.WriteInteger(KeyBaudRate, FBaudRate);
     ini.WriteString(KeyDataBits, FDataBits);
@@ -181,7 +211,9 @@ void TOptions::SaveOptions() {
     ini.CloseNode();
     ini.UpdateFile();
 
-    ini.OpenNode(SectionOptionsGS232, true);
+    OpenForSaving(ini, SectionOptionsGS232,
+                  {KeyInterval, KeyAzRotator, KeyElRotator, KeyAzOffset, KeyRotateSpeed,
+                   KeyParkingAz, KeyParkingEl, KeyGoParking, KeyGs232BReplies});
     ini.WriteInteger(KeyInterval, FIntervalTime);
     ini.WriteInteger(KeyAzRotator, FAzRotator);
     ini.WriteInteger(KeyElRotator, FElRotator);

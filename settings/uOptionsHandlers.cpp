@@ -3,6 +3,7 @@
 
 #include "platform/ScopeGuard.h"
 #include "rotator/GS232.h"
+#include "rotator/RotatorMath.h"
 #include "settings/XMLInifile.h"
 #include "settings/uOptionsPorts.h"
 #include "settings/uOptionsRules.h"
@@ -85,8 +86,8 @@ void TOptions::SetAzOffset(int Value) {
 }
 
 void TOptions::SetRotaterSpeed(int Value) {
-    FRotateSpeed = Value;
-    cmbRotateSpeed.SetItemIndex(Value);
+    FRotateSpeed = RotateSpeedOf(Value);
+    cmbRotateSpeed.SetItemIndex(FRotateSpeed);
 }
 
 void TOptions::SetParkingAz(int Value) {

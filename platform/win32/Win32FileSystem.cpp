@@ -109,4 +109,23 @@ std::string Win32FileSystem::ResolvedPath(const std::string& path) {
     return ToUtf8(final);
 }
 
+bool Win32FileSystem::CanCreateIn(const std::string& folder) noexcept {
+    const std::wstring probe =
+        ToUtf16(folder) + L"\\zenitrack-" + std::to_wstring(GetCurrentProcessId()) + L".probe";
+    const UniqueHandle file(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
+                                        nullptr));
+    return bool(file);
+}
+
+void Win32FileSystem::CreateFolder(const std::string& path) {
+    if (!CreateDirectoryW(ToUtf16(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        Fail("Cannot make the folder", path);
+}
+
+bool Win32FileSystem::IsLink(const std::string& path) noexcept {
+    const DWORD attributes = GetFileAttributesW(ToUtf16(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 } // namespace zt

@@ -15,6 +15,9 @@ public:
     void RenameOver(const std::string& from, const std::string& to) override;
     void RemoveFile(const std::string& path) noexcept override;
     std::string ResolvedPath(const std::string& path) override;
+    bool CanCreateIn(const std::string& folder) noexcept override;
+    void CreateFolder(const std::string& path) override;
+    bool IsLink(const std::string& path) noexcept override;
 };
 
 } // namespace zt

@@ -20,6 +20,8 @@ TEST(BeepTable, ParsesPadsAndFallsBack) {
         {"800,x,,12.5,99999999999,600", {800, 2000, 750, 500, 500, 600}},
         {"", {1000, 0, 0, 0, 0, 0}},
         {"\"unclosed,1,2", {1000, 0, 0, 0, 0, 0}},
+        // A duration with a zero too many, or below zero, is bounded; frequencies are not.
+        {"1000,2000000,99999,-500,500,5001", {1000, 5000, 99999, 0, 500, 5000}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseBeepTable(c.stored), c.table) << c.stored;

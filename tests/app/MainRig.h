@@ -215,7 +215,7 @@ struct MainRig {
         IMainDialogs& shown = realDialogs ? *realDialogs : static_cast<IMainDialogs&>(dialogs);
         main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, device, ui,
                                                    shown, LocaleFormats::Japanese(), exe,
-                                                   [this] { return now; }});
+                                                   [this] { return now; }, folders});
     }
     // The real Options dialog (driven by host.Script) on a machine where its defaults pass
     // its check, instead of the scripted answers.
@@ -273,6 +273,8 @@ struct MainRig {
         std::filesystem::temp_directory_path() /
         ("zt-main-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count()));
     std::string exe = (dir / "zenitrack.exe").string();
+    // None known: the settings stay beside the executable, and no folder is temporary.
+    UserFolders folders;
     std::string settings = (dir / "zenitrack.xml").string();
     WindowHandle calsat = 0;
     WindowHandle passTable = 0;

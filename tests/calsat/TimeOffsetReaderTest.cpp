@@ -52,7 +52,7 @@ TEST_F(TimeOffsetReaderTest, KsatReadsHoursAndNamesTheOffset) {
         const char* name;
     } cases[] = {{nullptr, 0.375, "UTC+9"},    {"9", 0.375, "UTC+9"}, {"-5", -5.0 / 24, "UTC-5"},
                  {"5,5", 5.5 / 24, "UTC+5,5"}, {"0", 0.0, "UTC+0"},   {"x", 0.375, "UTC+9"},
-                 {"32400", 0.375, "UTC+9"}};
+                 {"32400", 0.375, "UTC+9"},    {"-0", 0.0, "UTC+0"}};
     for (const auto& c : cases) {
         ini.files.clear();
         if (c.jisa)
@@ -75,6 +75,38 @@ TEST_F(TimeOffsetReaderTest, OtherAppsAndMissingFilesKeepTheOldValues) {
     EXPECT_EQ(messages.shown[0].text, "D:\\nowhere.ini Not found");
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(messages.shown[1].text, " Not found");
+}
+
+TEST_F(TimeOffsetReaderTest, AnIniUnderProgramFilesIsReadFromTheUsersVirtualStoreCopy) {
+    const std::string store = "C:\\Users\\me\\AppData\\Local";
+    const std::string installed = "C:\\Program Files (x86)\\Calsat32\\CALSAT32.INI";
+    const std::string copy = store + "\\VirtualStore\\Program Files (x86)\\Calsat32\\CALSAT32.INI";
+    const std::string elsewhere = "D:\\Calsat32\\CALSAT32.INI";
+    const std::string elsewhereCopy = store + "\\VirtualStore\\Calsat32\\CALSAT32.INI";
+    TTimeOffsetReader onWindows{
+        files, ini, messages, LocaleFormats::German(),
+        UserFolders{store, "", "", {"C:\\Program Files", "C:\\Program Files (x86)"}}};
+    ini.Set(installed, "TIMEOFFSET", "TimeOffset", "0"); // stale
+    ini.Set(copy, "TIMEOFFSET", "TimeOffset", "3600");   // what CALSAT32 last wrote
+    ini.Set(elsewhere, "TIMEOFFSET", "TimeOffset", "7200");
+    ini.Set(elsewhereCopy, "TIMEOFFSET", "TimeOffset", "0");
+    const struct {
+        const char* what;
+        std::vector<std::string> present;
+        std::string setting;
+        double hours;
+    } cases[] = {
+        {"installed, with a copy", {installed, copy}, installed, 1},
+        {"written only to the copy", {copy}, installed, 1},
+        {"installed, no copy", {installed}, installed, 0},
+        {"outside Program Files", {elsewhere, elsewhereCopy}, elsewhere, 2},
+    };
+    for (const auto& c : cases) {
+        files.files = {c.present.begin(), c.present.end()};
+        onWindows.ReadTimeOffset("CALSAT32", c.setting, obs);
+        EXPECT_DOUBLE_EQ(obs.TimeOffset * 24, c.hours) << c.what;
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -69,7 +69,25 @@ public:
         return Follow(path);
     }
 
+    bool CanCreateIn(const std::string& folder) noexcept override {
+        calls.push_back("CanCreateIn " + folder);
+        return readOnlyFolders.count(folder) == 0;
+    }
+    void CreateFolder(const std::string& path) override {
+        Call("CreateFolder", path);
+        if (realDisk)
+            realDisk->CreateFolder(path);
+        else
+            disk.emplace(path, std::string()); // a folder: there, without bytes
+    }
+    bool IsLink(const std::string& path) noexcept override {
+        calls.push_back("IsLink " + path);
+        return realDisk ? realDisk->IsLink(path) : links.count(path) > 0;
+    }
+
     std::set<std::string> files;
+    // Folders in which no file can be made.
+    std::set<std::string> readOnlyFolders;
     std::map<std::string, std::string> disk;  // path -> bytes
     std::map<std::string, std::string> links; // link -> where it points
     // "Operation argument" of each call, in order ("RenameOver from to").

@@ -105,6 +105,8 @@ TEST_F(OptionsCorruptFile, OpensWithTheDefaultsSayingSoOnceAndOkReplacesTheFile)
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_NE(messages.texts()[0].find("OKで設定ファイルを置き換えます"), std::string::npos)
         << messages.texts()[0];
+    EXPECT_NE(messages.texts()[0].find("zenitrack.xml.bad"), std::string::npos)
+        << "names where the old bytes go: " << messages.texts()[0];
     EXPECT_TRUE(dialog->FirstStart()) << "no set-up to protect";
     EXPECT_EQ(dialog->IniFile(), DefaultIni);
     EXPECT_EQ(dialog->ComPort(), "com2");
@@ -115,6 +117,7 @@ TEST_F(OptionsCorruptFile, OpensWithTheDefaultsSayingSoOnceAndOkReplacesTheFile)
     const StoredKeys stored = Stored();
     EXPECT_EQ(stored.at("/Options/Com").at("ComPort"), "com2");
     EXPECT_EQ(stored.at("/Options/App").at("App"), "OTHER");
+    EXPECT_EQ(files.disk.at(File() + ".bad"), Broken) << "what the user wrote is kept";
     EXPECT_FALSE(Create()->FirstStart()) << "the next showing reads the new set-up";
 }
 

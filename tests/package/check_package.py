@@ -41,7 +41,8 @@ def main():
             check(exe[:2] == b"MZ" and b".debug_info" not in exe, "exe is not stripped")
             check(len(exe) < built * 0.7, f"stripped exe {len(exe)} bytes, built {built}")
             guide = z.read(f"{name}/GUIDE.txt").decode()
-            for text in ("First start", "/Options/GS232", "Send Error", "Choices we made"):
+            for text in ("First start", "/Options/GS232", "Send Error", "Choices we made",
+                         "Extract the release zip first"):
                 check(text in guide, f"guide lacks {text!r}")
             for text in ("## The two commands", "## Development", "![", "](docs/"):
                 check(text not in guide, f"guide holds the developers' {text!r}")

@@ -56,6 +56,8 @@ TEST_F(XMLIniFileKeys, MissingAndEmptyKeysPerType) {
     EXPECT_EQ(ini->ReadString("Blank", "d"), " ");
     EXPECT_TRUE(ini->ReadBool("Missing", true));
     EXPECT_THROW(ini->ReadBool("Empty", true), EConvertError);
+    EXPECT_TRUE(ini->ReadBool("Blank", true));
+    EXPECT_FALSE(ini->ReadBool("Blanks", false));
 }
 
 struct IntegerCase {

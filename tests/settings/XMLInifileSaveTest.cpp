@@ -85,5 +85,29 @@ TEST_F(XMLIniFileSave, ThroughALinkTheTargetIsReplacedAndTheLinkStays) {
     EXPECT_EQ(Open().ReadString("K", ""), "new");
 }
 
+TEST_F(XMLIniFileSave, WhereTheFinalPathCannotBeNamedAFileIsSavedWhereItIsAndALinkNot) {
+    const std::string target = "D:\\shared\\zenitrack.xml";
+    for (const bool link : {false, true}) {
+        files.links.clear();
+        if (link)
+            files.links[Settings] = target;
+        files.disk = {{link ? target : Settings, Saved}};
+        files.failing.clear();
+        auto ini = Open();
+        ini.WriteString("K", "new");
+        files.failing = {"ResolvedPath " + Settings};
+        if (link) {
+            // Saving beside the link would put a file in its place.
+            EXPECT_THROW(ini.UpdateFile(), EXMLDocError);
+            EXPECT_EQ(files.disk.at(target), Saved);
+            EXPECT_EQ(files.links.count(Settings), 1u);
+        } else {
+            ini.UpdateFile();
+            EXPECT_EQ(files.disk.size(), 1u);
+            EXPECT_NE(files.disk.at(Settings).find(">new<"), std::string::npos);
+        }
+    }
+}
+
 } // namespace
 } // namespace zt

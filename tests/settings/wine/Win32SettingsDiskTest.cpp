@@ -2,6 +2,7 @@
 // and a status that cannot be read.
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "settings/SettingsLocation.h"
 #include "settings/XMLInifile.h"
 
 #include <windows.h>
@@ -77,6 +78,23 @@ TEST_F(Win32SettingsFolder, OnlyAMissingFileIsMissing) {
     EXPECT_TRUE(files.Exists(Path(L"")));
     EXPECT_THROW(files.Exists(Path(L"bad?name.xml")), EFileSystemError);
     EXPECT_THROW(TXMLIniFile(files, Path(L"bad?name.xml"), LocaleFormats::US()), EXMLDocError);
+}
+
+// Linux refuses new files in /sys even to root, so under Wine "Z:\sys" stands for a folder
+// such as Program Files that the user cannot write.
+TEST_F(Win32SettingsFolder, AProgramInAFolderThatTakesNoFilesKeepsItsSettingsInTheUsersOwn) {
+    EXPECT_TRUE(files.CanCreateIn(Path(L"")));
+    EXPECT_TRUE(fs::is_empty(folder)) << "the probe leaves nothing behind";
+    EXPECT_FALSE(files.CanCreateIn("Z:\\sys"));
+    EXPECT_FALSE(files.CanCreateIn(Path(L"missing")));
+
+    const std::string own = Path(L"Zenitrack");
+    EXPECT_EQ(SettingsFileFor(files, "Z:\\sys\\zenitrack.exe", own), own + "\\zenitrack.xml");
+    EXPECT_TRUE(fs::is_directory(folder / L"Zenitrack"));
+    EXPECT_NO_THROW(files.CreateFolder(own)) << "one that is there is no error";
+    EXPECT_THROW(files.CreateFolder(Path(L"missing\\child")), EFileSystemError);
+    EXPECT_EQ(SettingsFileFor(files, Path(L"zenitrack.exe"), own), Path(L"zenitrack.xml"))
+        << "a folder that takes files keeps them beside the program";
 }
 
 } // namespace

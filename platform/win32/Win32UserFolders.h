@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/UserFolders.h"
+
+namespace zt {
+
+// From the process environment and the system's temporary folder.
+UserFolders ReadUserFolders();
+
+} // namespace zt
