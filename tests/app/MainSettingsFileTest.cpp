@@ -15,6 +15,10 @@ std::string Bytes(const std::string& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+const std::string RunningFromTempText =
+    "Zenitrackは一時フォルダーから動いています(zipの中から開いたとき)。"
+    "設定は残りません。zipを展開してから、展開したzenitrack.exeを起動してください";
+
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -134,9 +138,8 @@ TEST(MainSettingsFile, RunFromATemporaryFolderItSaysSoOnce) {
         rig.Tick();
         rig.main->Deactivate();
         rig.main->Activate();
-        ASSERT_EQ(rig.messages.texts().size(), inTemp ? 1u : 0u) << inTemp;
-        if (inTemp)
-            EXPECT_TRUE(Holds(rig.messages.texts()[0], "zipを展開してから"));
+        const Trace expected = inTemp ? Trace{RunningFromTempText} : Trace{};
+        EXPECT_EQ(rig.messages.texts(), expected) << inTemp;
     }
 }
 
