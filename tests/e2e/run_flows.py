@@ -8,6 +8,8 @@ Each case ends with the program still running or ended cleanly, its settings fil
 What the user saw is printed as "seen:" lines, the source of docs/faults.md.
 """
 import os
+import pwd
+import shutil
 import stat
 import subprocess
 import sys
@@ -40,7 +42,9 @@ class Run:
     """One program between the stand-ins, with what a case asks of them."""
 
     def __init__(self, st, case, rotator=(), calsat_faults=(), settings=None, scale=4,
-                 com="COM9", rotator_up=True, scenario=NORTH, tty_fault=False):
+                 com="COM9", rotator_up=True, scenario=NORTH, tty_fault=False, locked=False):
+        """LOCKED: the program's folder takes no new files from its start on, as Program
+        Files; unlock() gives it back."""
         self.st, self.case, self.scale = st, case, scale
         self.app = os.path.join(st.work, "app")
         if rotator_up:
@@ -55,10 +59,31 @@ class Run:
         self.settings = os.path.join(self.app, SETTINGS)
         self.before = values(self.settings) if settings is None else None
         self.raw = text
+        self.locked = False
+        if locked:
+            self.lock(self.app)
         self.program = st.start_zenitrack(self.exe, tty_fault=tty_fault)
         self.seen = []
         self.most = 0
         self.answered = 0
+
+    def lock(self, *paths):
+        for path in paths:
+            os.chmod(path, stat.S_IRUSR | stat.S_IXUSR | stat.S_IRGRP | stat.S_IXGRP
+                     if os.path.isdir(path) else stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        self.locked = list(paths)
+        if os.geteuid() == 0:  # root writes through permissions
+            check(self.case, subprocess.run(["chattr", "+i", *paths]).returncode == 0,
+                  "made immutable: %s" % " ".join(paths))
+
+    def unlock(self):
+        if not self.locked:
+            return
+        if os.geteuid() == 0:
+            subprocess.run(["chattr", "-i", *self.locked])
+        for path in self.locked:
+            os.chmod(path, stat.S_IRWXU if os.path.isdir(path) else stat.S_IRUSR | stat.S_IWUSR)
+        self.locked = False
 
     def boxes(self):
         return self.st.message_boxes()
@@ -411,12 +436,7 @@ def unwritable_folder(args, case, st):
     run = Run(st, case)
     check(case, st.wait(MAIN), "the main window is up")
     run.watch(2)
-    os.chmod(run.settings, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
-    os.chmod(run.app, stat.S_IRUSR | stat.S_IXUSR | stat.S_IRGRP | stat.S_IXGRP)
-    immutable = os.geteuid() == 0  # root writes through permissions
-    if immutable:
-        check(case, subprocess.run(["chattr", "+i", run.settings, run.app]).returncode == 0,
-              "the folder made immutable")
+    run.lock(run.settings, run.app)
     try:
         with open(run.settings) as f:
             before = f.read()
@@ -424,17 +444,39 @@ def unwritable_folder(args, case, st):
         with open(run.settings) as f:
             check(case, f.read() == before, "the settings file is as it was")
     finally:
-        if immutable:
-            subprocess.run(["chattr", "-i", run.settings, run.app])
-        os.chmod(run.app, stat.S_IRWXU)
-        os.chmod(run.settings, stat.S_IRUSR | stat.S_IWUSR)
+        run.unlock()
     say(case, "seen at exit: %s" % (run.seen or "nothing"))
+    run.finish()
+
+
+def program_files(args, case, st):
+    """Installed where no file can be made (Program Files): the set-up beside the program is
+    taken over into the user's own folder, and what the program saves goes there."""
+    own = os.path.join(st.prefix, "drive_c", "users", pwd.getpwuid(os.getuid()).pw_name,
+                       "AppData", "Local", "Zenitrack")
+    shutil.rmtree(own, ignore_errors=True)
+    run = Run(st, case, locked=True)
+    try:
+        check(case, st.wait(MAIN), "the main window is up")
+        run.watch(3)
+        check(case, not run.seen, "nothing to report at the start")
+        check(case, poll(lambda: run.commands(), 10), "the link is up: %s" % run.commands()[:3])
+        run.exit()
+    finally:
+        run.unlock()
+    saved = os.path.join(own, SETTINGS)
+    if check(case, os.path.exists(saved), "the settings are in %s" % saved):
+        mine = values(saved)
+        lost = {k: v for k, v in run.before.items() if k.startswith("/Options") and
+                mine.get(k) != v}
+        check(case, not lost, "the set-up taken over whole: lost or changed %s" % lost)
+        check(case, "/Main/Left" in mine, "the exit's save went there too")
     run.finish()
 
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     controls, port_missing, port_vanishes, calsat_closes, registry_bad, corrupt_settings,
-    unwritable_folder, adapter_pulled_exit, adapter_replugged, adapter_comes_back,
+    unwritable_folder, program_files, adapter_pulled_exit, adapter_replugged, adapter_comes_back,
     calsat_hangs, b_replies_off)}
 CASES.update({name: rotator_fault for name in ROTATOR_FAULTS})
 
