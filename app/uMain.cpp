@@ -1,13 +1,12 @@
 // The main window's life cycle: creation, the start-up block, re-configuration, shutdown.
 #include "app/uMain.h"
 
-#include "platform/ConvertError.h"
+#include "app/SettingsTrouble.h"
 #include "platform/DesktopRange.h"
 #include "platform/ScopeGuard.h"
 #include "platform/WindowsPaths.h"
 #include "settings/KeyFallback.h"
 #include "settings/SettingsLocation.h"
-#include "settings/XMLDocumentFile.h"
 #include "settings/XMLErrors.h"
 #include "settings/XMLInifile.h"
 #include "ui/Application.h"
@@ -24,18 +23,6 @@ constexpr const char* RegistryUnreadable = "CALSAT32のレジストリが読め�
 constexpr const char* RunningFromTemp =
     "Zenitrackは一時フォルダーから動いています(zipの中から開いたとき)。"
     "設定は残りません。zipを展開してから、展開したzenitrack.exeを起動してください";
-// Added, after the file's name, to the parse error of a settings file at the start: Options
-// can replace such a file.
-constexpr const char* SettingsWayOut =
-    "を直すか、Options(Ctrl+Z)で新しい設定に置き換えるか、Exit(Ctrl+X)で終了してください";
-// Where the file is there but cannot be read, or its status cannot be told, Options fails
-// the same way: only access helps.
-constexpr const char* AccessWayOut = "を読めるようにして(アクセス権、ほかのプログラムのロック)"
-                                     "起動し直すか、Exit(Ctrl+X)で終了してください";
-// Where a missing file cannot be made.
-constexpr const char* FolderWayOut =
-    "を作れません。書き込めるフォルダーにZenitrackを移すか、Exit(Ctrl+X)で終了してください";
-
 // The key below the user's root, as the Options check opened it: without its leading
 // backslash it would be taken relative to the key already open.
 std::string FromUserRoot(const std::string& key) {
@@ -57,20 +44,6 @@ template <class T, class Read> T ReadOr(IMessageBox& messages, T Default, Read r
 
 } // namespace
 
-std::optional<std::string> TMain::SettingsFileError() const {
-    const std::string name = XmlIniFile.substr(XmlIniFile.find_last_of("\\/:") + 1);
-    bool there = true;
-    try {
-        there = XmlFileExists(Services.Files, XmlIniFile);
-        TXMLIniFile ini(Services.Files, XmlIniFile, Services.Formats);
-        return std::nullopt;
-    } catch (const EDOMParseError& e) {
-        return e.what() + ("\r\n" + name) + SettingsWayOut;
-    } catch (const EXMLDocError& e) {
-        return e.what() + ("\r\n" + name) + (there ? AccessWayOut : FolderWayOut);
-    }
-}
-
 void TMain::FormCreate() {
     actTerminal.enabled = false;
     lblSatellite.SetCaption("Satllite");
@@ -82,7 +55,7 @@ void TMain::FormCreate() {
         App().Messages().Show(RunningFromTemp, MessageKind::Warning);
     XmlIniFile =
         SettingsFileFor(Services.Files, Services.ExecutablePath, Services.Folders.ownSettings);
-    if (const auto error = SettingsFileError()) {
+    if (const auto error = SettingsTrouble(Services.Files, XmlIniFile, Services.Formats)) {
         // Every later read would meet the same error, the start-up block's too: it is
         // reported once, and the file is left alone until Options writes a new set-up.
         App().Messages().Show(*error, MessageKind::Error);

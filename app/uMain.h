@@ -127,8 +127,6 @@ private:
     void Layout();
     static void ShowLamp(Picture& lamp, bool red);
     void StartupBlock();
-    // Why the settings file cannot be read or made, with the way out that helps.
-    std::optional<std::string> SettingsFileError() const;
     void ReadPlacementAndAlerts();
     int ReadIntegerOr(TXMLIniFile& ini, const char* key, int Default);
     std::string ReadStringOr(TXMLIniFile& ini, const char* key, const std::string& Default);

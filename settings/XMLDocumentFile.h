@@ -20,8 +20,11 @@ void LoadXmlFile(pugi::xml_document& doc, IFileSystem& files, const std::string&
 std::string SerializeXml(const pugi::xml_document& doc);
 
 // Writes the bytes beside the file, on the disk, and renames them over it, so a failed save
-// or a power cut leaves the old file or the new one, whole, and nothing beside it. Through
-// a symbolic link the link's target is replaced, and the link stays. Throws EXMLDocError.
+// or a power cut leaves the old file or the new one, whole. A failed save leaves nothing
+// beside it; a crash between the write and the rename leaves the temporary file, which the
+// next save reuses. Through a symbolic link the link's target is replaced, and the link
+// stays; where the final path cannot be named, a file that is no link is saved where it is.
+// Throws EXMLDocError.
 void ReplaceFileContents(IFileSystem& files, const std::string& fileName, const std::string& bytes);
 
 } // namespace zt
