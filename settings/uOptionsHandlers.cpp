@@ -4,6 +4,7 @@
 #include "platform/ScopeGuard.h"
 #include "rotator/GS232.h"
 #include "rotator/RotatorMath.h"
+#include "settings/KeyFallback.h"
 #include "settings/XMLInifile.h"
 #include "settings/uOptionsPorts.h"
 #include "settings/uOptionsRules.h"
@@ -115,7 +116,9 @@ void TOptions::cmbAppChange() {
     if (!ini.OpenNode(SectionRegistry, false))
         return;
     // Shown as well, so that what OK saves is what the user sees.
-    SetRegKey(ini.ReadString(cmbApp.Text(), ""));
+    SetRegKey(TryReadKey(&App().Messages(), [&] {
+                  return ini.ReadString(cmbApp.Text(), "");
+              }).value_or(""));
 }
 
 void TOptions::cmbComPortChange() {

@@ -35,5 +35,17 @@ TEST_F(OptionsTest, KeysThatCannotBeReadFallBackAloneAndOkWritesTheValuesShown) 
     EXPECT_EQ(messages.texts().size(), 4u) << "OK wrote without a further box";
 }
 
+TEST_F(OptionsTest, ARegistryEntryHoldingACommentIsReportedAndLeftEmpty) {
+    files.disk[File()] = "<root><Registry><CALSAT32>\\Software\\Mine<!-- c --></CALSAT32>"
+                         "</Registry></root>";
+    auto dialog = Create();
+    dialog->cmbApp.EnterText("CALSAT3");
+    dialog->cmbApp.SelectItem(0); // "CALSAT32"
+    EXPECT_EQ(
+        messages.texts(),
+        (std::vector<std::string>{"要素 \"CALSAT32\" に単一のテキスト ノードが含まれていません"}));
+    EXPECT_EQ(dialog->RegKey(), "");
+}
+
 } // namespace
 } // namespace zt
