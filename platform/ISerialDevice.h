@@ -143,6 +143,8 @@ public:
     // error, returned by a call on the open device, says that the device is gone or no
     // longer usable (an adapter pulled out), not that a call or a setting was refused.
     virtual bool IsDeviceGone(int error) const = 0;
+    // error, returned by Open, says that the port is there but another program holds it.
+    virtual bool IsInUse(int error) const = 0;
     // A steady clock in ms, the one the device's time limits run on.
     virtual std::int64_t NowMs() const = 0;
     // Reads and clears the line-error state, with the number of bytes in each queue.

@@ -262,6 +262,12 @@ bool Win32SerialDevice::IsDeviceGone(int error) const {
     }
 }
 
+bool Win32SerialDevice::IsInUse(int error) const {
+    // Windows refuses a second open of a COM port as access denied; Wine as a sharing
+    // violation.
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
 std::int64_t Win32SerialDevice::NowMs() const {
     return static_cast<std::int64_t>(::GetTickCount64());
 }

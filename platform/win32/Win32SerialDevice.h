@@ -28,6 +28,7 @@ public:
                          std::uint32_t limitMs) override;
     int Purge(unsigned purgeFlags) override;
     bool IsDeviceGone(int error) const override;
+    bool IsInUse(int error) const override;
     std::int64_t NowMs() const override;
     int ClearErrors(SerialStatus& status) override;
     int GetModemStatus(unsigned& lines) override;

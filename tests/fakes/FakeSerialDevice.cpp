@@ -96,6 +96,8 @@ int FakeSerialDevice::EventWaits() const {
 
 int FakeSerialDevice::Open(const std::string& port) {
     ++openAttempts;
+    if (onOpen)
+        onOpen();
     if (const int error = Failure(Op::Open))
         return error;
     open_ = true;

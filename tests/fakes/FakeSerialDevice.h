@@ -44,6 +44,11 @@ public:
     static constexpr int kDeviceGone = 1167;
     // How a stalled transfer ends once cancelled: the operation-aborted code.
     static constexpr int kCancelled = 995;
+    // Open's code for a port another program holds, as Windows refuses it (access denied).
+    static constexpr int kInUse = 5;
+    // Called at each Open before it succeeds or fails: a test may let time pass there, as
+    // an open that blocks does.
+    std::function<void()> onOpen;
 
     // Test side of the line.
     void QueueInput(std::string_view bytes);
@@ -87,6 +92,7 @@ public:
                          std::uint32_t limitMs) override;
     int Purge(unsigned purgeFlags) override;
     bool IsDeviceGone(int error) const override { return error == kDeviceGone; }
+    bool IsInUse(int error) const override { return error == kInUse; }
     std::int64_t NowMs() const override;
     int ClearErrors(SerialStatus& status) override;
     int GetModemStatus(unsigned& lines) override;
