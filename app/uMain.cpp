@@ -120,7 +120,7 @@ void TMain::ReadSettings() {
 }
 
 void TMain::FormActivate() {
-    if (!Init || InStartup)
+    if (!Init || InStartup || Closing)
         return;
     // Closing the block's own error box hands the activation straight back; retrying then
     // would show the same box again at once, for ever.
@@ -153,17 +153,20 @@ void TMain::StartupBlock() {
 }
 
 void TMain::StartLink() {
+    // A dialog of the start-up or of Options may have been open while the window was closed.
+    if (Closing)
+        return;
     if (!Reg.OpenKey(FromUserRoot(RegKey))) {
         App().Messages().Show(RegistryUnreadable, MessageKind::Error);
         return;
     }
     Sat = LiveState.ReadSat();
     EpochRev = LiveState.ReadEpochRev();
-    if (Gs232->Opend() || Gs232->Open(XmlIniFile)) {
-        SetAutoTracking(false);
-        Timer1.SetEnabled(true);
-    } else
-        Timer1.SetEnabled(false);
+    // A port that did not open has been reported once; the ticks try it again quietly.
+    if (!Gs232->Opend() && !Gs232->LinkLost())
+        Gs232->Open(XmlIniFile);
+    SetAutoTracking(false);
+    Timer1.SetEnabled(true);
 }
 
 bool TMain::ShowOptions() {
@@ -183,7 +186,7 @@ void TMain::actOptionsExecute() {
     if (Closing)
         return;
     HaltTracking();
-    if (!ShowOptions())
+    if (!ShowOptions() || Closing)
         return;
     Gs232->Close(false);
     SaveOnClose = true;
@@ -197,7 +200,7 @@ void TMain::actGotoParkingExecute() {
     // Tracking would send the antenna back to the satellite at the next tick.
     // On a dead link the parking command's own report is the one that counts.
     if (AutoTracking)
-        SetAutoTracking(false, TCaller::Timer);
+        SetAutoTracking(false, TCaller::ParkingFollows);
     Gs232->GotoParking(TCaller::User);
 }
 
@@ -223,13 +226,20 @@ void TMain::FormCloseQuery(bool& CanClose) {
 }
 
 void TMain::FormClose() {
+    if (Closing)
+        return;
     Closing = true;
+    const bool park = Gs232->GoParking();
     // On a dead link the parking below reports it: one box at most.
-    HaltTracking(TCaller::Timer);
+    HaltTracking(park ? TCaller::ParkingFollows : TCaller::Timer);
     if (SaveOnClose)
         SaveSettings();
+    // An adapter plugged back since the last try is not waited for: one quiet try, so the
+    // antenna is parked whenever it can be.
+    if (park && Gs232->LinkLost())
+        Gs232->Reconnect(XmlIniFile);
     // The antenna is parked even when the settings could not be written.
-    Gs232->Close(Gs232->GoParking());
+    Gs232->Close(park);
 }
 
 void TMain::SaveSettings() {

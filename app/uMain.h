@@ -19,7 +19,6 @@
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +35,8 @@ public:
     // Life cycle.
     void FormCreate();
     void FormActivate();
+    // The exit sequence: tracking off, settings saved, the antenna parked, the link closed.
+    // Runs once; afterwards nothing reaches the rotator or opens the link again.
     void FormClose();
     void Timer1Timer();
     void ReadSettings();
@@ -138,11 +139,11 @@ private:
     void StartNewPass(TDateTime Now, int revolution);
     void SoundAlerts(TDateTime Now);
     void ShowPosition();
-    void ReleaseAtLimit();
+    // A held direction button's command goes out again, or the button is released at the
+    // rotator's limit.
+    void KeepUpHeldButton();
     void PressDirection(SpeedButton& Sender, TCaller Caller);
-    // While the link is lost: one quiet attempt per ReconnectPeriodMs.
-    void TryReconnect();
-    // The pass's mode, or that the rotator is not connected.
+    // The pass's mode, or why the rotator is not connected.
     void ShowRotateMode();
     void SetDirectionButtonsEnabled(bool leftRight, bool upDown);
 
@@ -162,8 +163,6 @@ private:
     bool SaveOnClose = true;
     // Exit has begun: nothing but the shutdown may reach the rotator any more.
     bool Closing = false;
-    // When the lost link was last tried again; empty until the first try.
-    std::optional<std::chrono::steady_clock::time_point> LastReconnect;
 };
 
 } // namespace zt

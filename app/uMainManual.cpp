@@ -63,11 +63,17 @@ void TMain::PressDirection(SpeedButton& Sender, TCaller Caller) {
     Gs232->DoCmd(Sender.Down() ? row.MoveCommand : row.StopCommand, Caller);
 }
 
-void TMain::ReleaseAtLimit() {
-    // Only the limit acts: re-running the handler on every tick would touch the held
-    // button while the user may be clicking it.
-    if (!ClickedButton || !ClickedButton->Down() || !RowOf(*this, *ClickedButton).AtLimit(*Gs232))
+void TMain::KeepUpHeldButton() {
+    if (!ClickedButton || !ClickedButton->Down())
         return;
+    const TDirectionButton& row = RowOf(*this, *ClickedButton);
+    // Only the limit touches the button: running the click handler on every tick would
+    // change it while the user may be clicking it. Short of the limit the command alone goes
+    // out again, so a move the controller dropped, or a reconnect's "S" stopped, goes on.
+    if (!row.AtLimit(*Gs232)) {
+        Gs232->DoCmd(row.MoveCommand, TCaller::Timer);
+        return;
+    }
     ClickedButton->SetDown(false);
     PressDirection(*ClickedButton, TCaller::Timer);
 }

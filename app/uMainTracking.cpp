@@ -47,11 +47,11 @@ void TMain::TrackingCycle() {
     lblSatelliteEl.SetCaption(DegreeText(SatelliteEl));
     SoundAlerts(Now);
     if (Gs232->LinkLost())
-        TryReconnect();
+        Gs232->ReconnectWhenDue(XmlIniFile);
     if (Gs232->Opend())
         ShowPosition();
     if (ControlMode == ctManual)
-        ReleaseAtLimit();
+        KeepUpHeldButton();
     // A lost link takes no moves: the controller would take them as sent.
     if (AutoTracking && !Gs232->LinkLost() &&
         (Gs232->AntennaAz() != SatelliteAz || Gs232->AntennaEl() != SatelliteEl)) {
@@ -62,20 +62,13 @@ void TMain::TrackingCycle() {
     ShowRotateMode();
 }
 
-void TMain::TryReconnect() {
-    const auto now = Services.Now();
-    if (LastReconnect && now - *LastReconnect < std::chrono::milliseconds(ReconnectPeriodMs))
-        return;
-    LastReconnect = now;
-    if (Gs232->Reconnect(XmlIniFile))
-        LastReconnect.reset();
-}
-
 void TMain::ShowRotateMode() {
-    if (Gs232->LinkLost())
+    if (!Gs232->LinkLost())
+        lblRotateModeName.SetCaption(RotateModeName.empty() ? "" : "Mode : " + RotateModeName);
+    else if (Gs232->PortInUse())
+        lblRotateModeName.SetCaption(Gs232->PortName() + " in use");
+    else
         lblRotateModeName.SetCaption(NotConnected);
-    else if (!RotateModeName.empty())
-        lblRotateModeName.SetCaption("Mode : " + RotateModeName);
 }
 
 bool TMain::PassOver(TDateTime Now) const {

@@ -1,5 +1,6 @@
 #include "rotator/GS232.h"
 
+#include "platform/ISerialDevice.h"
 #include "platform/ScopeGuard.h"
 #include "rotator/PositionReply.h"
 #include "rotator/RotatorMath.h"
@@ -38,8 +39,13 @@ template <class Send> void TGS232::Greet(Send send) {
 
 bool TGS232::Open(const std::string& FileName) {
     FLinkLost = false;
+    FLastFailedOpen.reset();
     if (!OpenPort(FileName, false)) {
         FOpend = false;
+        // Told once; the ticks go on trying quietly, as for a lost link, so a port plugged
+        // in later is taken up without another visit to Options.
+        FLinkLost = true;
+        FLastFailedOpen = FNow();
         return false;
     }
     Greet([this](const std::string& Cmd) { SendCommand(Cmd, TCaller::Timer); });
@@ -87,15 +93,34 @@ bool TGS232::OpenPort(const std::string& FileName, bool Quiet) {
     CPortX->SetFlowControl(text(KeyFlowControl, "NONE"));
     FSendFailure.Shown = false;
     FRecvFailure.Shown = false;
+    FPortName = port;
+    FPortInUse = false;
     try {
         CPortX->Open();
+        return true;
+    } catch (const EComPort& e) {
+        FPortInUse = e.Code() == ComErr::Open && FDevice.IsInUse(e.WinCode());
     } catch (const std::exception&) {
-        CPortX.reset();
-        if (!Quiet)
-            FMessages.Show(port + "をOpenできません", MessageKind::Information);
-        return false;
     }
-    return true;
+    CPortX.reset();
+    if (!Quiet)
+        FMessages.Show(port + "をOpenできません", MessageKind::Information);
+    return false;
+}
+
+bool TGS232::ReconnectWhenDue(const std::string& FileName) {
+    if (FOpend)
+        return true;
+    if (FLastFailedOpen && FNow() - *FLastFailedOpen < std::chrono::milliseconds(ReconnectPeriodMs))
+        return false;
+    if (Reconnect(FileName)) {
+        FLastFailedOpen.reset();
+        return true;
+    }
+    // Counted from here, not from the start: an open that blocks for seconds would
+    // otherwise be tried again at once, and the strip would hardly ever be free.
+    FLastFailedOpen = FNow();
+    return false;
 }
 
 void TGS232::Close(bool Park) {
@@ -153,7 +178,7 @@ void TGS232::ClearPort() {
 template <class Exchange>
 void TGS232::OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange) {
     // A lost link waits for Reconnect: the timer's calls are not failures to tell of.
-    if (FLinkLost && Caller == TCaller::Timer)
+    if (FLinkLost && Caller != TCaller::User)
         return;
     bool deviceLost = false;
     try {
@@ -170,8 +195,10 @@ void TGS232::OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange) {
         LoseLink();
     // A dead link fails on every tick: one box per tick would follow the user's every click
     // and, a box holding the ticks, keep a lost link from coming back. The timer tells of an
-    // outage once, and of a lost device not at all; the user hears of every failed command.
-    if (Caller == TCaller::Timer && (Report.Shown || deviceLost))
+    // outage once, and of a lost device not at all; the user hears of every failed command,
+    // and of a stop that fails before parking through the parking command's own report.
+    if (Caller == TCaller::ParkingFollows ||
+        (Caller == TCaller::Timer && (Report.Shown || deviceLost)))
         return;
     Report.Shown = true;
     FMessages.Show(Report.Text, MessageKind::Plain);

@@ -9,7 +9,9 @@
 #include "platform/LocaleFormats.h"
 #include "rotator/RotatorMath.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zt {
@@ -18,8 +20,9 @@ class ISerialDevice;
 class TCPortX;
 
 // Who gave a command: the timer's repeated queries and moves report a dead link once per
-// outage; a command the user gave reports its failure every time.
-enum class TCaller { Timer, User };
+// outage; a command the user gave reports its failure every time. ParkingFollows: the stop
+// sent right before a parking command, which tells of the same dead link itself.
+enum class TCaller { Timer, User, ParkingFollows };
 
 class TGS232 {
 public:
@@ -33,7 +36,8 @@ public:
 
     // Opens the link with the "/Options/Com" settings of the settings file FileName, then
     // sends a lone CR, "S" and the speed. Call only while not Opend. false: the port did not
-    // open, and the user has been told; a device lost during the sequence leaves LinkLost.
+    // open, and the user has been told; that, or a device lost during the sequence, leaves
+    // LinkLost.
     bool Open(const std::string& FileName);
     // Park: send the parking position and wait 500 ms (messages keep flowing) first.
     // Never throws: whatever fails, the link is closed and destroyed afterwards, and at most
@@ -52,12 +56,20 @@ public:
     // Sends the rotator towards the satellite; false only after LOS below the horizon.
     bool Move(int SatAz, int SatEl);
 
-    // The port failed as a removed device's does: the link has been closed (not Opend), the
-    // timer's calls do nothing until Reconnect brings it back, and Open or Close end it.
+    // The port failed as a removed device's does, or Open could not open it: the link is
+    // closed (not Opend), the timer's calls do nothing until Reconnect brings it back, and
+    // Open or Close end it.
     bool LinkLost() const { return FLinkLost; }
     // Tries once, with no message box, to open the port of /Options/Com in FileName again
     // and sends the opening sequence. true when the link is open again.
     bool Reconnect(const std::string& FileName);
+    // Reconnect, unless an attempt to open the port (this one's or Open's) failed less than
+    // ReconnectPeriodMs before now, counted from its end. true when open.
+    bool ReconnectWhenDue(const std::string& FileName);
+    // The last attempt to open found the port held by another program.
+    bool PortInUse() const { return FPortInUse; }
+    // The port of the last attempt to open, as the settings name it.
+    const std::string& PortName() const { return FPortName; }
     // Also accept a GS-232B's replies, "AZ=aaa  EL=eee" and "AZ=aaa".
     bool Gs232BReplies() const { return FGs232BReplies; }
     void SetGs232BReplies(bool Value) { FGs232BReplies = Value; }
@@ -124,6 +136,10 @@ private:
     TLinkReport FRecvFailure{"Recv Error"};
     bool FLinkLost = false;
     bool FGs232BReplies = false;
+    bool FPortInUse = false;
+    std::string FPortName;
+    // When the last failed attempt to open the port ended; empty once the port has opened.
+    std::optional<std::chrono::steady_clock::time_point> FLastFailedOpen;
 
 public:
     // The satellite direction of the last command Move sent, and the pass's progress.

@@ -96,16 +96,6 @@ TEST(MainLifecycle, RevolutionThatDoesNotConvertStopsStartLinkUntilNextActivatio
     EXPECT_EQ(rig.main->EpochRev, 12);
 }
 
-TEST(MainLifecycle, PortThatCannotOpenLeavesTheTimerStopped) {
-    MainRig rig;
-    rig.device.Fail(FakeSerialDevice::Op::Open, 2);
-    rig.StoreOptions();
-    rig.Create();
-    rig.main->Activate();
-    EXPECT_EQ(rig.messages.texts(), Trace{"COM3をOpenできません"});
-    EXPECT_FALSE(rig.main->Timer1.Enabled());
-}
-
 TEST(MainLifecycle, WindowShapeAndPlacement) {
     MainRig rig;
     rig.windows.Remove(rig.calsat);

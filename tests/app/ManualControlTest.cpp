@@ -47,14 +47,14 @@ TEST_F(ManualControl, LimitReleaseTable) {
         bool downAtEnd;
     };
     const Case cases[] = {
-        // Short of the limit a tick sends nothing: the movement goes on by itself.
-        {"right, 450", "0", "0", 1, 440, 0, 450, 0, {"R", "A"}, false},
-        {"right, 360", "1", "0", 1, 359, 0, 360, 0, {"R", "A"}, false},
-        {"left", "0", "0", 0, 5, 0, 0, 0, {"L", "A"}, false},
-        {"down", "0", "0", 2, 0, 5, 0, 0, {"D", "E"}, false},
-        {"up, 180", "0", "0", 3, 0, 179, 0, 180, {"U", "E"}, false},
-        {"up, 90", "0", "1", 3, 0, 89, 0, 90, {"U", "E"}, false},
-        {"up, none", "0", "2", 3, 0, 89, 0, 180, {"U"}, true},
+        // Short of the limit a tick sends the movement again, in case the controller dropped it.
+        {"right, 450", "0", "0", 1, 440, 0, 450, 0, {"R", "R", "A"}, false},
+        {"right, 360", "1", "0", 1, 359, 0, 360, 0, {"R", "R", "A"}, false},
+        {"left", "0", "0", 0, 5, 0, 0, 0, {"L", "L", "A"}, false},
+        {"down", "0", "0", 2, 0, 5, 0, 0, {"D", "D", "E"}, false},
+        {"up, 180", "0", "0", 3, 0, 179, 0, 180, {"U", "U", "E"}, false},
+        {"up, 90", "0", "1", 3, 0, 89, 0, 90, {"U", "U", "E"}, false},
+        {"up, none", "0", "2", 3, 0, 89, 0, 180, {"U", "U", "U"}, true},
     };
     for (const auto& c : cases) {
         ManualRig t;
@@ -81,11 +81,18 @@ TEST_F(ManualControl, LimitReleaseTable) {
 TEST_F(ManualControl, ATickDuringAPressOfTheHeldButtonLeavesItToTheClick) {
     Start();
     TMain& m = *rig.main;
-    for (SpeedButton* held : {&m.bbLeft, &m.bbRight, &m.bbDown, &m.bbUp}) {
-        SCOPED_TRACE(held == &m.bbLeft    ? "left"
-                     : held == &m.bbRight ? "right"
-                     : held == &m.bbDown  ? "down"
-                                          : "up");
+    struct Held {
+        SpeedButton TMain::*button;
+        const char* move;
+        const char* stop;
+    };
+    const Held rows[] = {{&TMain::bbLeft, "L", "A"},
+                         {&TMain::bbRight, "R", "A"},
+                         {&TMain::bbDown, "D", "E"},
+                         {&TMain::bbUp, "U", "E"}};
+    for (const Held& row : rows) {
+        SCOPED_TRACE(row.move);
+        SpeedButton* held = &(m.*row.button);
         held->Click();
         rig.controller.az = rig.controller.el = 45;
         rig.trace.clear();
@@ -100,8 +107,8 @@ TEST_F(ManualControl, ATickDuringAPressOfTheHeldButtonLeavesItToTheClick) {
         EXPECT_EQ(heldDisabled, 0);
         EXPECT_FALSE(held->Down());
         EXPECT_EQ(m.ControlMode, ctNone);
-        const Trace stop{held == &m.bbLeft || held == &m.bbRight ? "A" : "E"};
-        EXPECT_EQ(rig.Commands(), stop) << "the tick sent nothing, the click stopped";
+        EXPECT_EQ(rig.Commands(), (Trace{row.move, row.stop}))
+            << "the tick only sent the movement again, the click stopped it";
     }
 }
 
