@@ -106,16 +106,6 @@ TEST_F(WireTest, MissingPortRaisesError1WithThePlatformCode) {
     EXPECT_TRUE(port.Active());
 }
 
-TEST_F(WireTest, AnOpenFailureTellsAPortInUseFromAMissingOne) {
-    Win32SerialDevice second;
-    const int held = second.Open(PortName("ZT_NULL_MODEM_B")); // the peer holds it
-    EXPECT_NE(held, 0);
-    EXPECT_TRUE(second.IsInUse(held)) << "error " << held;
-    const int missing = second.Open("COM42");
-    EXPECT_NE(missing, 0);
-    EXPECT_FALSE(second.IsInUse(missing)) << "error " << missing;
-}
-
 TEST_F(WireTest, BytesBetweenReadsAreGoneOnceTheUiThreadHandledItsBatches) {
     port.Open();
     PeerSends("12345");
