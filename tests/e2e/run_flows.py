@@ -252,11 +252,22 @@ def rotator_fault(args, case, st):
 
 
 def port_missing(args, case, st):
+    """The COM port missing at the start: reported once; the port that appears later is
+    opened by itself, with no further box."""
     run = Run(st, case, com="COM7", rotator_up=False)
     check(case, st.wait(MAIN), "the main window is up")
     run.watch(6)
-    check(case, any("COM7をOpenできません" in s for s in run.seen), "the port is reported once")
+    check(case, run.seen == ["COM7をOpenできません"] and run.answered == 1,
+          "the port is reported once: %s" % run.seen)
     check(case, run.running(), "still running")
+    check(case, "Rotator not connected" in run.texts(), "the strip says why")
+    st.start_rotator(port="com7", time_scale=run.scale)
+    check(case, poll(lambda: "C2" in run.commands(), RETRY),
+          "the port that appeared is opened and queried within %d s: %s"
+          % (RETRY, run.commands()[:4]))
+    run.watch(2)
+    check(case, run.answered == 1, "no box while it was tried: %d answered" % run.answered)
+    check(case, "Rotator not connected" not in run.texts(), "the strip no longer says so")
     run.exit()
     run.finish()
 
