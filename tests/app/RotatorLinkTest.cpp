@@ -16,12 +16,14 @@ void SetAdapterPulled(FakeSerialDevice& device, bool pulled) {
 }
 
 // Ticks a second apart by both clocks (CALSAT32's from 10:06 on) until the mode line shows
-// want or ten seconds have passed.
-void TickUntilModeLine(MainRig& rig, const std::string& want) {
-    for (int i = 0; i < 10 && rig.main->lblRotateModeName.Caption() != want; ++i) {
+// want or ten seconds have passed; returns the seconds it took.
+int TickUntilModeLine(MainRig& rig, const std::string& want) {
+    int seconds = 0;
+    for (; seconds < 10 && rig.main->lblRotateModeName.Caption() != want; ++seconds) {
         rig.now += std::chrono::milliseconds(1000);
-        rig.TickAt(10, 6, i);
+        rig.TickAt(10, 6, seconds);
     }
+    return seconds;
 }
 
 // A running strip whose adapter has just been pulled: the tick found the link lost.
@@ -155,7 +157,7 @@ TEST(RotatorLink, APortThatDidNotOpenIsReportedOnceThenTriedAgainQuietly) {
 
         SetAdapterPulled(rig.device, false);
         rig.trace.clear();
-        TickUntilModeLine(rig, "Mode : Normal");
+        EXPECT_LE(TickUntilModeLine(rig, "Mode : Normal"), ReconnectPeriodMs / 1000);
         EXPECT_EQ(rig.main->lblRotateModeName.Caption(), "Mode : Normal");
         EXPECT_EQ(rig.Commands(), (Trace{"", "S", "X2"})) << "the opening sequence";
         EXPECT_EQ(rig.messages.texts().size(), 1u);
