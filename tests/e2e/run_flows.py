@@ -326,6 +326,20 @@ def adapter_pulled_exit(args, case, st):
     run.finish()
 
 
+def adapter_back_exit(args, case, st):
+    """Pulled while tracking and plugged back right before Exit, sooner than the next try:
+    Exit opens the port once more, quietly, and parks the antenna."""
+    run = Run(st, case, tty_fault=True)
+    pulled_while_tracking(run)
+    st.plug_adapter()
+    mark = len(st.commands())
+    boxes = run.exit_once()
+    check(case, boxes == 0, "no message at exit: %d" % boxes)
+    check(case, poll(lambda: "W010 000" in run.commands(mark), 3),
+          "the antenna is parked: %s" % run.commands(mark))
+    run.finish()
+
+
 def adapter_replugged(args, case, st):
     """Pulled, plugged back into the same port, Options -> OK: tracking resumes."""
     run = Run(st, case, tty_fault=True)
@@ -487,8 +501,8 @@ def program_files(args, case, st):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     controls, port_missing, port_vanishes, calsat_closes, registry_bad, corrupt_settings,
-    unwritable_folder, program_files, adapter_pulled_exit, adapter_replugged, adapter_comes_back,
-    calsat_hangs, b_replies_off)}
+    unwritable_folder, program_files, adapter_pulled_exit, adapter_back_exit,
+    adapter_replugged, adapter_comes_back, calsat_hangs, b_replies_off)}
 CASES.update({name: rotator_fault for name in ROTATOR_FAULTS})
 
 
