@@ -216,7 +216,8 @@ def controls(args, case, st):
               "at the limit %s=%g it sends %s: %s=%.1f" % (axis, limit, stop, axis, state[axis]))
         sent = run.commands(mark)
         held = sent[:sent.index(stop)].count(move) if stop in sent else 0
-        check(case, held >= 2, "while held, %s goes out again at the ticks: %d times" % (move, held))
+        check(case, held >= 2, "while held, %s goes out again at the ticks: %d times"
+              % (move, held))
 
     to_limit("right", "R", "A", "az", 450)
     to_limit("up", "U", "E", "el", 180)
