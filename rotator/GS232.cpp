@@ -261,11 +261,13 @@ bool TGS232::GetPos(int& Az, int& El, TCaller Caller) {
         ReceiveText(20, reply, Caller);
         // Counted and parsed as the bytes that came, one character each.
         const std::vector<std::uint8_t> bytes = TextToBytes(reply);
-        if (!AcceptedReplyLength(query, bytes.size(), FGs232BReplies))
+        std::string text(bytes.begin(), bytes.end());
+        if (auto tail = ReplyAfterStrayBytes(text, query, FGs232BReplies))
+            text = std::move(*tail);
+        if (!AcceptedReplyLength(query, text.size(), FGs232BReplies))
             return false;
         FAntennaAz = FAntennaEl = FRotatorAz = FRotatorEl = 0;
-        const RotatorReading reading =
-            ReadRotatorPosition(std::string(bytes.begin(), bytes.end()), query, FGs232BReplies);
+        const RotatorReading reading = ReadRotatorPosition(text, query, FGs232BReplies);
         FRotatorAz = reading.Az;
         FRotatorEl = reading.El;
         if (!reading.Converted)

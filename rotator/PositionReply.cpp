@@ -2,6 +2,10 @@
 
 #include "rotator/RotatorMath.h"
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 namespace zt {
 namespace {
 
@@ -83,6 +87,40 @@ RotatorReading ReadRotatorPosition(const std::string& reply, PositionQuery query
     const bool elRead = ToInt(el, r.El);
     r.Converted = azRead && elRead;
     return r;
+}
+
+std::optional<std::string> ReplyAfterStrayBytes(const std::string& reply, PositionQuery query,
+                                                bool gs232b) {
+    const auto readable = [&](const std::string& text) {
+        return AcceptedReplyLength(query, text.size(), gs232b) &&
+               ReadRotatorPosition(text, query, gs232b).Converted;
+    };
+    if (readable(reply))
+        return std::nullopt;
+    // Whole replies: marker, the numbers, line end.
+    struct Whole {
+        const char* marker;
+        std::size_t body;
+        const char* end;
+    };
+    const bool azEl = query == PositionQuery::AzEl;
+    const Whole styleA{"+0", azEl ? 10u : 5u, "\r\n"};
+    const Whole styleB[] = {{"AZ=", azEl ? 14u : 6u, "\r\n"}, {"AZ=", azEl ? 14u : 6u, "\r"}};
+    std::vector<Whole> wholes{styleA};
+    if (gs232b)
+        wholes.insert(wholes.end(), std::begin(styleB), std::end(styleB));
+    for (const Whole& whole : wholes) {
+        const std::size_t length = whole.body + std::strlen(whole.end);
+        if (reply.size() <= length)
+            continue;
+        const std::size_t from = reply.size() - length;
+        const std::string tail = reply.substr(from);
+        // Digits before it may be part of another reply: its tail would be a wrong reading.
+        if (tail.rfind(whole.marker, 0) == 0 && tail.substr(whole.body) == whole.end &&
+            reply.find_first_of("0123456789") >= from && readable(tail))
+            return tail;
+    }
+    return std::nullopt;
 }
 
 Direction AntennaDirection(int rotatorAz, int rotatorEl, int azOffset) {

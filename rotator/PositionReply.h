@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zt {
@@ -22,6 +23,13 @@ struct RotatorReading {
 
 RotatorReading ReadRotatorPosition(const std::string& reply, PositionQuery query,
                                    bool gs232b = false);
+
+// Some controllers put bytes before their reply: a prompt such as "?>", a NUL, a line end
+// left from the exchange before. When reply is not a reply of its own but ends in a whole
+// one (marker, numbers, CR LF; or CR alone for a GS-232B) after bytes that hold no digit,
+// that tail; otherwise empty.
+std::optional<std::string> ReplyAfterStrayBytes(const std::string& reply, PositionQuery query,
+                                                bool gs232b = false);
 
 struct Direction {
     int Az = 0;

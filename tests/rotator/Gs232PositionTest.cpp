@@ -107,6 +107,35 @@ TEST(Gs232Position, Gs232BRepliesWithoutTheSettingAsBefore) {
         ExpectReading(c, false);
 }
 
+// Bytes before a whole reply (a prompt, a NUL, a line end left over) are passed over; a tail
+// that is not a whole reply, or follows digits that may belong to another reply, is not read.
+TEST(Gs232Position, StrayBytesBeforeTheReply) {
+    using namespace std::string_literals;
+    const PositionCase styleA[] = {
+        {"prompt", el180, 0, "?>+0123+0045\r\n", true, 123, 45, 123, 45, 123, 45},
+        {"NUL", el180, 0, "\0+0123+0045\r\n"s, true, 123, 45, 123, 45, 123, 45},
+        {"line end left over", el180, 0, "\r\n+0123+0045\r\n", true, 123, 45, 123, 45, 123, 45},
+        {"15 with a prompt", el180, 0, "?>\r+0200+0135\r\n", true, 20, 45, 200, 135, 20, 45},
+        {"azimuth only", elNone, 0, "?>+0123\r\n", true, 123, 0, 123, 0, 123, 0},
+        {"tail without LF", el180, 0, "?>+0123+0045\r", false, Kept, Kept, 10, 20, 10, 20},
+        {"tail not whole", el180, 0, "?>+012x+0045\r\n", false, Kept, Kept, 10, 20, 10, 20},
+        {"junk after the reply", el180, 0, "?>+0123+0045\r\nxy", false, Kept, Kept, 10, 20, 10, 20},
+        {"digits before it", el180, 0, "7>+0123+0045\r\n", false, Kept, Kept, 10, 20, 10, 20},
+        {"B reply unset", el180, 0, "?>AZ=123  EL=045\r\n", false, Kept, Kept, 10, 20, 10, 20},
+    };
+    for (const auto& c : styleA)
+        ExpectReading(c, false);
+    const PositionCase styleB[] = {
+        {"prompt, CR LF", el180, 0, "?>AZ=123  EL=045\r\n", true, 123, 45, 123, 45, 123, 45},
+        {"NUL, CR alone", el180, 0, "\0AZ=123  EL=045\r"s, true, 123, 45, 123, 45, 123, 45},
+        {"azimuth only", elNone, 0, "?>AZ=123\r\n", true, 123, 0, 123, 0, 123, 0},
+        {"style A still", el180, 0, "?>+0123+0045\r\n", true, 123, 45, 123, 45, 123, 45},
+        {"tail not whole", el180, 0, "?>AZ=123  XX=045\r\n", false, Kept, Kept, 10, 20, 10, 20},
+    };
+    for (const auto& c : styleB)
+        ExpectReading(c, true);
+}
+
 // The query ends when the reply's line end has come, not after the line's silence; without
 // a line end the read's limits still end it. Timed on the device's own clock.
 TEST(Gs232Position, TheQueryEndsWithTheReply) {
