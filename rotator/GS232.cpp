@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace zt {
 namespace {
@@ -50,6 +51,7 @@ bool TGS232::Open(const std::string& FileName) {
     }
     Greet([this](const std::string& Cmd) { SendCommand(Cmd, TCaller::Timer); });
     FOpend = !FLinkLost;
+    FGreeting = TGreeting::FirstQuery;
     return true;
 }
 
@@ -71,6 +73,7 @@ bool TGS232::Reconnect(const std::string& FileName) {
         return false; // gone again while clearing
     FLinkLost = false;
     FOpend = true;
+    FGreeting = TGreeting::FirstQuery;
     return true;
 }
 
@@ -259,6 +262,7 @@ bool TGS232::GetPos(int& Az, int& El, TCaller Caller) {
         const PositionQuery query = FElRotator == elNone ? PositionQuery::Az : PositionQuery::AzEl;
         SendCommand(QueryCommand(query), Caller);
         ReceiveText(20, reply, Caller);
+        CheckHeard(reply);
         // Counted and parsed as the bytes that came, one character each.
         const std::vector<std::uint8_t> bytes = TextToBytes(reply);
         std::string text(bytes.begin(), bytes.end());
@@ -284,6 +288,21 @@ bool TGS232::GetPos(int& Az, int& El, TCaller Caller) {
         El = 999;
         return false;
     }
+}
+
+void TGS232::CheckHeard(const std::string& Reply) {
+    if (FGreeting == TGreeting::Heard || !FOpend)
+        return;
+    if (Reply.empty()) {
+        FGreeting = TGreeting::AwaitingAnswer;
+        return;
+    }
+    if (FGreeting == TGreeting::AwaitingAnswer) {
+        Greet([this](const std::string& Cmd) { SendCommand(Cmd, TCaller::Timer); });
+        // The moves sent while it was deaf are lost: the next one goes out whole.
+        Az_p = El_p = std::numeric_limits<int>::min();
+    }
+    FGreeting = TGreeting::Heard;
 }
 
 void TGS232::JudgeRotatorMode(int AzOffset, double AosAz, double MaxAz, double LosAz) {

@@ -122,6 +122,9 @@ private:
     template <class Exchange> void OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange);
     // A device found gone loses the link; other failures are thrown.
     void ClearPort();
+    // Controllers that restart when the port opens (DTR resets an Arduino) miss the opening
+    // sequence: if the first query finds them deaf, they are greeted again once they answer.
+    void CheckHeard(const std::string& Reply);
     // The parking azimuth in rotator degrees, inside the rotator's travel.
     int ParkingRotatorAz() const;
 
@@ -135,6 +138,8 @@ private:
     TLinkReport FSendFailure{"Send Error"};
     TLinkReport FRecvFailure{"Recv Error"};
     bool FLinkLost = false;
+    // How far the opening sequence is known to have been heard.
+    enum class TGreeting { Heard, FirstQuery, AwaitingAnswer } FGreeting = TGreeting::Heard;
     bool FGs232BReplies = false;
     bool FPortInUse = false;
     std::string FPortName;
