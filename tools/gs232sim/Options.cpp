@@ -20,6 +20,34 @@ template <typename T> T InRange(const std::string& option, T value, T low, T hig
     return value;
 }
 
+std::string Unescaped(const std::string& option, const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const char next = i + 1 < text.size() ? text[++i] : ' ';
+        switch (next) {
+        case 'r':
+            out += '\r';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case '0':
+            out += '\0';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            throw std::invalid_argument(option + ": unknown escape in '" + text + "'");
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string Usage() {
@@ -46,6 +74,11 @@ Faults:
   --garbage            answer with noise of the right length
   --short-reply N      drop the last N bytes of every answer
   --silent-after N     ignore everything after the first N commands
+  --reply-prefix TEXT  put TEXT before every answer, as a prompt; \r, \n, \0 and \\ stand
+                       for CR, LF, NUL and a backslash
+  --restart-on-open S  restart whenever a program opens the line (--link only), as boards do
+                       when DTR rises: deaf for S seconds, then stopped at the --speed;
+                       a pty has no DTR, so an opening shows only after 0.1 s unused
 Output:
   --log FILE           append one JSON line per command received ("-": standard output)
   --no-status          no live status line on the terminal
@@ -105,6 +138,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.Faults.ShortBy = InRange(a, Number<int>(a, value()), 1, 64);
         } else if (a == "--silent-after") {
             o.Faults.SilentAfter = InRange(a, Number<int>(a, value()), 0, 1 << 30);
+        } else if (a == "--reply-prefix") {
+            o.Faults.ReplyPrefix = Unescaped(a, value());
+        } else if (a == "--restart-on-open") {
+            o.RestartSeconds = InRange(a, Number<double>(a, value()), 0.1, 600.0);
         } else if (a == "--log") {
             o.LogPath = value();
         } else if (a == "--no-status") {
@@ -115,6 +152,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.Help && o.Link.empty() == o.Device.empty())
         throw std::invalid_argument("give exactly one of --link and --device");
+    if (o.RestartSeconds > 0 && o.Link.empty())
+        throw std::invalid_argument("--restart-on-open: needs --link");
     if (o.StartAz > o.Mechanics.AzTravel)
         throw std::invalid_argument("--start-az: beyond the azimuth travel");
     return o;

@@ -19,9 +19,10 @@ struct Options {
     int Speed = 4;
     ReplyStyle Style = ReplyStyle::A;
     FaultSwitches Faults;
-    double TimeScale = 1; // mechanics run this many times faster than the wall clock
-    std::string LogPath;  // "-" for standard output
-    bool Status = true;   // live status line, when standard error is a terminal
+    double RestartSeconds = 0; // deaf this long after each opening of the line, then as new
+    double TimeScale = 1;      // mechanics run this many times faster than the wall clock
+    std::string LogPath;       // "-" for standard output
+    bool Status = true;        // live status line, when standard error is a terminal
 };
 
 // Throws std::invalid_argument with a message for the user.

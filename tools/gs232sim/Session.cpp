@@ -11,7 +11,7 @@ Handled Session::Handle(const std::string& command) {
     Handled h;
     h.Command = command;
     ++FCount;
-    if (FFaults.SilentAfter >= 0 && FCount > FFaults.SilentAfter) {
+    if (FDeaf || (FFaults.SilentAfter >= 0 && FCount > FFaults.SilentAfter)) {
         h.Ignored = true;
         return h;
     }
@@ -30,7 +30,7 @@ std::string Session::Shape(std::string reply) const {
     }
     const size_t cut = FFaults.ShortBy > 0 ? static_cast<size_t>(FFaults.ShortBy) : 0;
     reply.resize(cut < reply.size() ? reply.size() - cut : 0);
-    return reply;
+    return FFaults.ReplyPrefix + reply;
 }
 
 std::string JsonString(const std::string& text) {

@@ -16,6 +16,7 @@ struct FaultSwitches {
     bool Garbage = false;  // replies keep their length but are noise
     int ShortBy = 0;       // replies lose this many trailing bytes
     int SilentAfter = -1;  // after this many commands the controller ignores everything; <0 never
+    std::string ReplyPrefix = {}; // bytes before every reply, as a prompt
 };
 
 struct Handled {
@@ -31,6 +32,8 @@ public:
     // The rotator must have been advanced to the moment the command arrived.
     Handled Handle(const std::string& command);
     int Count() const { return FCount; }
+    // A restarting controller ignores what comes, as a silent one does.
+    void SetDeaf(bool deaf) { FDeaf = deaf; }
     int DelayMs() const { return FFaults.ReplyDelayMs; }
 
 private:
@@ -39,6 +42,7 @@ private:
     FaultSwitches FFaults;
     ReplyStyle FStyle;
     int FCount = 0;
+    bool FDeaf = false;
 };
 
 // {"t":..,"cmd":..,"known":..,"ignored":..,"az":..,"el":..,"az_target":..,"el_target":..,

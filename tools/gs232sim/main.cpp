@@ -1,5 +1,6 @@
 // gs232sim: a GS-232 rotator controller on a pty, for trying and testing without hardware.
 #include "LineSplitter.h"
+#include "OpenWatch.h"
 #include "Options.h"
 #include "RotatorModel.h"
 #include "SerialLine.h"
@@ -66,6 +67,9 @@ int Run(const Options& o) {
     const auto start = Clock::now();
     auto advanced = start;
     auto shown = start;
+    OpenWatch opening(line.Name());
+    auto watched = start;
+    auto deafUntil = start;
 
     while (!Quit) {
         auto wait = std::chrono::milliseconds(50);
@@ -79,7 +83,26 @@ int Run(const Options& o) {
         const auto now = Clock::now();
         rotator.Advance(Seconds(now - advanced) * o.TimeScale);
         advanced = now;
-        if (ready > 0 && (p.revents & POLLIN)) {
+        // Checked before what has come is read: an opener may write at once.
+        const bool arrived = ready > 0 && (p.revents & POLLIN);
+        if (o.RestartSeconds > 0 && (arrived || now - watched >= std::chrono::milliseconds(100))) {
+            watched = now;
+            if (opening.Opened()) {
+                // As after power-on: standing still at the power-on speed; what was on its
+                // way in or out is gone.
+                rotator.Az().Stop();
+                rotator.El().Stop();
+                rotator.SetSpeed(o.Speed);
+                replies.clear();
+                splitter = LineSplitter();
+                deafUntil = now + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(o.RestartSeconds));
+                std::fprintf(stderr, "gs232sim: opened: restarting, deaf for %g s\n",
+                             o.RestartSeconds);
+            }
+        }
+        session.SetDeaf(now < deafUntil);
+        if (arrived) {
             char buf[256];
             const ssize_t n = read(line.Fd(), buf, sizeof buf);
             if (n <= 0 && errno != EINTR && errno != EAGAIN)

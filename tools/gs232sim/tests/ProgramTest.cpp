@@ -171,4 +171,31 @@ TEST(Program, SilentAfterNCommandsAndNoEcho) {
     EXPECT_EQ(sim.Receive(), "");
 }
 
+// Each opening of the line restarts it: deaf for a while, then at its power-on speed.
+TEST(Program, RestartsWhenTheLineIsOpened) {
+    Simulator sim({"--restart-on-open", "1", "--reply-delay", "0", "--speed", "2"});
+    ASSERT_GE(sim.fd, 0);
+    sim.Send("C2\r");
+    EXPECT_EQ(sim.Receive(), "") << "deaf while restarting";
+    std::this_thread::sleep_for(1200ms);
+    sim.Send("X4\rC2\r");
+    EXPECT_EQ(sim.Receive(), "+0000+0000\r\n");
+    close(sim.fd);
+    std::this_thread::sleep_for(300ms); // the line seen unused between the two
+    sim.fd = open(sim.link.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(sim.fd, 0);
+    std::this_thread::sleep_for(300ms);
+    sim.Send("C2\r");
+    EXPECT_EQ(sim.Receive(), "") << "deaf again after the second opening";
+    std::this_thread::sleep_for(1000ms);
+    sim.Send("C2\r");
+    EXPECT_EQ(sim.Receive(), "+0000+0000\r\n");
+    EXPECT_EQ(sim.Stop(), 0);
+    std::ifstream log(sim.log);
+    std::string last;
+    for (std::string l; std::getline(log, l);)
+        last = l;
+    EXPECT_NE(last.find("\"speed\":2"), std::string::npos) << "the restart forgot X4: " << last;
+}
+
 } // namespace

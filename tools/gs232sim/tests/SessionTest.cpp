@@ -30,6 +30,7 @@ TEST(Session, FaultSwitchesShapeTheReplies) {
         {"no reply", {.NoReply = true}, std::nullopt},
         {"short", {.ShortBy = 1}, "+0123+0045\r"},
         {"garbage", {.Garbage = true}, "#?*%&!=~#?\r\n"},
+        {"prompt", {.ReplyPrefix = "?>"}, "?>+0123+0045\r\n"},
     };
     for (const auto& c : cases) {
         RotatorModel r({}, 123, 45);
@@ -82,6 +83,10 @@ TEST(Options, ParsesAndRejects) {
     EXPECT_EQ(o.Style, ReplyStyle::A);
     EXPECT_EQ(ParseOptions({"--link", "a", "--reply-style", "b"}).Style, ReplyStyle::B);
     EXPECT_TRUE(ParseOptions({"--help"}).Help);
+    using namespace std::string_literals;
+    EXPECT_EQ(ParseOptions({"--link", "a", "--reply-prefix", "\\r\\n\\0?>\\\\"}).Faults.ReplyPrefix,
+              "\r\n\0?>\\"s);
+    EXPECT_EQ(ParseOptions({"--link", "a", "--restart-on-open", "2.5"}).RestartSeconds, 2.5);
     const std::vector<std::vector<std::string>> bad = {
         {},
         {"--link", "a", "--device", "b"},
@@ -94,6 +99,10 @@ TEST(Options, ParsesAndRejects) {
         {"--link", "a", "--bogus"},
         {"--link", "a", "--reply-style", "c"},
         {"--link", "a", "--reply-style"},
+        {"--link", "a", "--reply-prefix", "\\t"},
+        {"--link", "a", "--reply-prefix", "a\\"},
+        {"--link", "a", "--restart-on-open", "0"},
+        {"--device", "a", "--restart-on-open", "3"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseOptions(args), std::invalid_argument) << ::testing::PrintToString(args);
