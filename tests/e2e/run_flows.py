@@ -421,6 +421,40 @@ def b_replies_off(args, case, st):
     run.finish()
 
 
+def rotator_prompt(args, case, st):
+    """A controller that puts a stray line end and a prompt before each reply: the
+    directions are read through them."""
+    run = Run(st, case, rotator=["--reply-prefix", "\\r\\n?>"])
+    check(case, st.wait(MAIN), "the main window is up")
+    check(case, poll(lambda: "C2" in run.commands(), 10), "the rotator is queried")
+    check(case, poll(lambda: len(degree_texts(run.texts())) == 6, 10),
+          "the antenna's and the rotator's directions are shown: %s"
+          % degree_texts(run.texts()))
+    run.watch(2)
+    check(case, run.answered == 0, "no box: %s" % run.seen)
+    run.exit()
+    run.finish()
+
+
+def rotator_restarts(args, case, st):
+    """A controller that restarts when the port opens and misses the opening sequence: once
+    it answers it is greeted again, so the user's speed (X4 here, X1 its own) holds."""
+    run = Run(st, case, rotator=["--restart-on-open", "3", "--speed", "1"])
+    check(case, st.wait(MAIN), "the main window is up")
+    check(case, poll(lambda: any(c["ignored"] for c in st.commands()), 10),
+          "the rotator restarted deaf: %s" % run.commands())
+    check(case, poll(lambda: len(degree_texts(run.texts())) == 6, 15),
+          "its directions are shown once it answers: %s" % degree_texts(run.texts()))
+    heard = [c for c in st.commands() if not c["ignored"]]
+    check(case, "X4" in [c["cmd"] for c in heard] and heard[-1]["speed"] == 4,
+          "the opening sequence reached it after the restart: %s, speed X%s"
+          % ([c["cmd"] for c in heard][:8], heard[-1]["speed"] if heard else "?"))
+    run.watch(2)
+    check(case, run.answered == 0, "no box for the wait: %s" % run.seen)
+    run.exit()
+    run.finish()
+
+
 def calsat_closes(args, case, st):
     run = Run(st, case, calsat_faults=["close 60"])
     check(case, st.wait(MAIN), "the main window is up")
@@ -506,7 +540,8 @@ def program_files(args, case, st):
 CASES = {f.__name__.replace("_", "-"): f for f in (
     controls, port_missing, port_vanishes, calsat_closes, registry_bad, corrupt_settings,
     unwritable_folder, program_files, adapter_pulled_exit, adapter_back_exit,
-    adapter_replugged, adapter_comes_back, calsat_hangs, b_replies_off)}
+    adapter_replugged, adapter_comes_back, calsat_hangs, b_replies_off, rotator_prompt,
+    rotator_restarts)}
 CASES.update({name: rotator_fault for name in ROTATOR_FAULTS})
 
 
