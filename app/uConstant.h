@@ -65,5 +65,10 @@ inline constexpr char KeyParkingEl[] = "ParkingEl";
 inline constexpr char KeyGoParking[] = "GoParking";
 // Also accept the "AZ=aaa  EL=eee" replies of GS-232B controllers (false: only the other style).
 inline constexpr char KeyGs232BReplies[] = "GS232BReplies";
+// Degrees the antenna may be off the satellite before a move goes out (0: any whole degree).
+inline constexpr char KeyTolerance[] = "Tolerance";
+inline constexpr int MaxTolerance = 10;
+// Aim a little ahead of the satellite.
+inline constexpr char KeyLead[] = "Lead";
 
 } // namespace zt

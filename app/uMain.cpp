@@ -117,6 +117,9 @@ void TMain::ReadSettings() {
         ReadOr(App().Messages(), true, [&](bool d) { return ini.ReadBool(KeyGoParking, d); }));
     Gs232->SetGs232BReplies(
         ReadOr(App().Messages(), false, [&](bool d) { return ini.ReadBool(KeyGs232BReplies, d); }));
+    Steering.SetRule(
+        ReadIntegerOr(ini, KeyTolerance, 0),
+        ReadOr(App().Messages(), false, [&](bool d) { return ini.ReadBool(KeyLead, d); }));
 }
 
 void TMain::FormActivate() {

@@ -10,6 +10,7 @@
 #include "calsat/TimeOffsetReader.h"
 #include "calsat/VisibleTimeReader.h"
 #include "rotator/GS232.h"
+#include "rotator/Steering.h"
 #include "ui/Action.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -115,6 +116,8 @@ public:
     int PreAOSTime = 3;
     TAlert Alert = alNone;
     std::unique_ptr<TGS232> Gs232;
+    // When moves go out and where they aim ("Tolerance", "Lead").
+    TSteering Steering;
     TVisibleTime VisibleTime;
     std::string VisibleTimeString;
     TObservationPoint ObsPoint;

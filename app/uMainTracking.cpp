@@ -45,6 +45,13 @@ void TMain::TrackingCycle() {
     SatelliteEl = LiveState.ReadSatelliteEl();
     lblSatelliteAz.SetCaption(DegreeText(SatelliteAz));
     lblSatelliteEl.SetCaption(DegreeText(SatelliteEl));
+    // Read unrounded only for the rules that need it: the first version's reads stay as they
+    // were.
+    const SkyDirection satellite =
+        Steering.FirstVersion()
+            ? SkyDirection{static_cast<double>(SatelliteAz), static_cast<double>(SatelliteEl)}
+            : SkyDirection{LiveState.ReadAzimuth(), LiveState.ReadElevation()};
+    Steering.Observe(Sat, Now, satellite);
     SoundAlerts(Now);
     if (Gs232->LinkLost())
         Gs232->ReconnectWhenDue(XmlIniFile);
@@ -54,11 +61,8 @@ void TMain::TrackingCycle() {
         KeepUpHeldButton();
     // A lost link takes no moves: the controller would take them as sent.
     if (AutoTracking && !Gs232->LinkLost() &&
-        (Gs232->AntennaAz() != SatelliteAz || Gs232->AntennaEl() != SatelliteEl)) {
-        Gs232->Move(SatelliteAz, SatelliteEl);
-        if (Gs232->isLos)
-            SetAutoTracking(false, TCaller::Timer);
-    }
+        Steering.Step(*Gs232, SatelliteAz, SatelliteEl, satellite) && Gs232->isLos)
+        SetAutoTracking(false, TCaller::Timer);
     ShowRotateMode();
 }
 

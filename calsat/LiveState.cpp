@@ -30,4 +30,12 @@ int TLiveState::ReadSatelliteEl() const {
     return RoundDegrees(Reg.ReadString(ValueElevation), Formats);
 }
 
+double TLiveState::ReadAzimuth() const {
+    return ParseFloat(Reg.ReadString(ValueAzimuth), Formats);
+}
+
+double TLiveState::ReadElevation() const {
+    return ParseFloat(Reg.ReadString(ValueElevation), Formats);
+}
+
 } // namespace zt

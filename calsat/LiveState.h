@@ -20,6 +20,9 @@ public:
     int ReadEpochRev() const;
     int ReadSatelliteAz() const;
     int ReadSatelliteEl() const;
+    // "Azimuth" and "Elevation" as published, not rounded.
+    double ReadAzimuth() const;
+    double ReadElevation() const;
 
 private:
     IRegistry& Reg;

@@ -10,6 +10,7 @@
 #include "settings/XMLInifile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 
@@ -225,6 +226,7 @@ void TGS232::DoCmd(const std::string& Cmd, TCaller Caller) {
 }
 
 void TGS232::Stop(TCaller Caller) {
+    FTarget.reset(); // stopped on purpose, not short
     SendCommand("S", Caller);
 }
 
@@ -276,6 +278,8 @@ bool TGS232::GetPos(int& Az, int& El, TCaller Caller) {
         FRotatorEl = reading.El;
         if (!reading.Converted)
             return false;
+        FPreviousReading = FReading;
+        FReading = Direction{FRotatorAz, FRotatorEl};
         const Direction antenna = AntennaDirection(FRotatorAz, FRotatorEl, FAzOffset);
         FAntennaAz = antenna.Az;
         FAntennaEl = antenna.El;
@@ -330,9 +334,23 @@ bool TGS232::Move(int SatAz, int SatEl) {
         return false;
     if (SatAz == Az_p && SatEl == El_p)
         return true;
-    const bool sameEl = SatEl == El_p;
-    int az = AzimuthDifference(SatAz, FAzOffset);
-    int el = FElRotator == el90 && SatEl > 90 ? 90 : SatEl;
+    SendTowards(SatEl, SatAz, SatEl, SatEl == El_p);
+    return true;
+}
+
+bool TGS232::MoveToAim(int SatEl, int AimAz, int AimEl, bool Again) {
+    if (isLos && SatEl < 0)
+        return false;
+    if (!Again && AimAz == Az_p && AimEl == El_p)
+        return true;
+    // Azimuth alone only while the last target's elevation holds.
+    SendTowards(SatEl, AimAz, AimEl, !Again && FTarget && AimEl == El_p);
+    return true;
+}
+
+void TGS232::SendTowards(int SatEl, int Az, int El, bool AzOnly) {
+    int az = AzimuthDifference(Az, FAzOffset);
+    int el = FElRotator == el90 && El > 90 ? 90 : El;
     if (!isAos && SatEl < 0)
         el = 0; // before AOS: wait at the horizon where the satellite will rise
     else
@@ -347,11 +365,31 @@ bool TGS232::Move(int SatAz, int SatEl) {
     }
     if (isAos && !isLos && SatEl < 0)
         isLos = true; // the LOS step itself is still sent
-    SendCommand(FElRotator == elNone || sameEl ? AzimuthCommand(az) : PointCommand(az, el),
-                TCaller::Timer);
-    Az_p = SatAz;
-    El_p = SatEl;
-    return true;
+    AzOnly = AzOnly || FElRotator == elNone;
+    SendCommand(AzOnly ? AzimuthCommand(az) : PointCommand(az, el), TCaller::Timer);
+    const int targetEl = !AzOnly ? el : FTarget ? FTarget->El : FReading ? FReading->El : 0;
+    FTarget = Direction{az, targetEl};
+    Az_p = Az;
+    El_p = El;
+}
+
+TTravel TGS232::Travel() const {
+    if (!FTarget || !FReading)
+        return TTravel::Standing;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    if (near(FReading->Az, FTarget->Az) &&
+        (FElRotator == elNone || near(FReading->El, FTarget->El)))
+        return TTravel::Standing;
+    if (!FPreviousReading || FPreviousReading->Az != FReading->Az ||
+        FPreviousReading->El != FReading->El)
+        return TTravel::OnTheWay;
+    return TTravel::StoppedShort;
+}
+
+std::optional<Direction> TGS232::TargetDirection() const {
+    if (!FTarget)
+        return std::nullopt;
+    return AntennaDirection(FTarget->Az, FTarget->El, FAzOffset);
 }
 
 } // namespace zt

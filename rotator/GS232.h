@@ -7,6 +7,7 @@
 #include "platform/IMessageBox.h"
 #include "platform/IUiThread.h"
 #include "platform/LocaleFormats.h"
+#include "rotator/PositionReply.h"
 #include "rotator/RotatorMath.h"
 
 #include <chrono>
@@ -18,6 +19,10 @@ namespace zt {
 
 class ISerialDevice;
 class TCPortX;
+
+// Standing: no target, or within a degree of it (a controller stops about there).
+// OnTheWay: moved since the previous read. StoppedShort: standing off its target.
+enum class TTravel { Standing, OnTheWay, StoppedShort };
 
 // Who gave a command: the timer's repeated queries and moves report a dead link once per
 // outage; a command the user gave reports its failure every time. ParkingFollows: the stop
@@ -55,6 +60,15 @@ public:
     void JudgeRotatorMode(int AzOffset, double AosAz, double MaxAz, double LosAz);
     // Sends the rotator towards the satellite; false only after LOS below the horizon.
     bool Move(int SatAz, int SatEl);
+    // As Move, towards an aim chosen for a satellite at elevation SatEl: the pass's progress
+    // (AOS, LOS) goes by the satellite, the target by the aim. Again: the rotator stopped
+    // short, so even an unchanged aim goes out, in full. The first aim after a Stop goes out
+    // in full too.
+    bool MoveToAim(int SatEl, int AimAz, int AimEl, bool Again);
+    // What the rotator did between the last two position reads, towards the last target.
+    TTravel Travel() const;
+    // The direction the antenna will point to at the last target; empty when none is set.
+    std::optional<Direction> TargetDirection() const;
 
     // The port failed as a removed device's does, or Open could not open it: the link is
     // closed (not Opend), the timer's calls do nothing until Reconnect brings it back, and
@@ -127,6 +141,9 @@ private:
     void CheckHeard(const std::string& Reply);
     // The parking azimuth in rotator degrees, inside the rotator's travel.
     int ParkingRotatorAz() const;
+    // The command towards Az/El (antenna degrees) in the pass's mode. AzOnly: "M" when the
+    // rotator has an elevation axis.
+    void SendTowards(int SatEl, int Az, int El, bool AzOnly);
 
     ISerialDevice& FDevice;
     IUiThread& FUiThread;
@@ -145,6 +162,10 @@ private:
     std::string FPortName;
     // When the last failed attempt to open the port ended; empty once the port has opened.
     std::optional<std::chrono::steady_clock::time_point> FLastFailedOpen;
+    // In rotator degrees: the last two readings and the last move's target.
+    std::optional<Direction> FReading;
+    std::optional<Direction> FPreviousReading;
+    std::optional<Direction> FTarget;
 
 public:
     // The satellite direction of the last command Move sent, and the pass's progress.

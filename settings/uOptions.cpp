@@ -178,6 +178,10 @@ void TOptions::LoadOptions() {
     };
     flag(KeyGoParking, true, &TOptions::SetGoParking);
     flag(KeyGs232BReplies, false, &TOptions::SetGs232BReplies);
+    // A new set-up is offered the rule that both spares the rotator and points closer; a
+    // working one keeps the first version's until its user chooses.
+    number(KeyTolerance, FFirstStart ? 1 : 0, [this](int v) { SetTolerance(v); });
+    flag(KeyLead, FFirstStart, &TOptions::SetLead);
 }
 
 void TOptions::SavePlacement() {
@@ -223,6 +227,8 @@ void TOptions::SaveOptions() {
     ini.WriteInteger(KeyParkingEl, FParkingEl);
     ini.WriteBool(KeyGoParking, FGoParking);
     ini.WriteBool(KeyGs232BReplies, FGs232BReplies);
+    ini.WriteInteger(KeyTolerance, FTolerance);
+    ini.WriteBool(KeyLead, FLead);
     ini.CloseNode();
     ini.UpdateFile();
 }
@@ -280,6 +286,10 @@ bool TOptions::ValidateOptions() {
     }
     if (!FServices.Registry.KeyOpens(FRegKey)) {
         ShowError(edtInifile.Text() + "のレジストリが読めません");
+        return false;
+    }
+    if (FTolerance < 0 || FTolerance > MaxTolerance) {
+        ShowError("Tolerance: 0 to " + std::to_string(MaxTolerance) + " degrees");
         return false;
     }
     if (!FindPort(FPorts, FComPort)) {

@@ -84,6 +84,11 @@ public:
     void SetGoParking(bool Value);
     bool Gs232BReplies() const { return FGs232BReplies; }
     void SetGs232BReplies(bool Value);
+    // Degrees, 0 to MaxTolerance; OK refuses others.
+    int Tolerance() const { return FTolerance; }
+    void SetTolerance(int Value);
+    bool Lead() const { return FLead; }
+    void SetLead(bool Value);
     const std::string& XMLIniFile() const { return FXMLIniFile; }
     // The settings had never been confirmed when the dialog was made: there is no working
     // set-up to protect, so Cancel leaves without the closing check, and leaves the file as
@@ -143,6 +148,10 @@ public:
     Button btnCancel2{tabGs232};
     RadioGroup rgpElevation{tabGs232};
     CheckBox cbxGs232BReplies{tabGs232};
+    Label lblTolerance{tabGs232};
+    Edit edtTolerance{tabGs232};
+    Label lblToleranceUnit{tabGs232};
+    CheckBox cbxLead{tabGs232};
 
     Label Label1{tabCom};
     ComboBox cmbComPort{tabCom};
@@ -210,6 +219,8 @@ private:
     int FParkingEl = 0;
     bool FGoParking = false;
     bool FGs232BReplies = false;
+    int FTolerance = 0;
+    bool FLead = false;
     std::string FXMLIniFile;
 };
 

@@ -109,6 +109,15 @@ void TOptions::SetGs232BReplies(bool Value) {
     cbxGs232BReplies.SetChecked(Value);
 }
 
+void TOptions::SetTolerance(int Value) {
+    Hold(FTolerance, Value, edtTolerance);
+}
+
+void TOptions::SetLead(bool Value) {
+    FLead = Value;
+    cbxLead.SetChecked(Value);
+}
+
 void TOptions::cmbAppChange() {
     FApp = cmbApp.Text();
     const auto found = OpenFoundSettings();
@@ -199,6 +208,7 @@ void TOptions::ConnectEdits() {
     cmbBaudRate.OnChange = number(cmbBaudRate, FBaudRate);
     edtParkingAz.OnChange = number(edtParkingAz, FParkingAz);
     edtParkingEl.OnChange = number(edtParkingEl, FParkingEl);
+    edtTolerance.OnChange = number(edtTolerance, FTolerance);
     // Typing in the speed box keeps the held speed unless it names an item.
     cmbRotateSpeed.OnChange = [this] {
         if (cmbRotateSpeed.ItemIndex() >= 0)
@@ -206,6 +216,7 @@ void TOptions::ConnectEdits() {
     };
     cbxGoParking.OnClick = [this] { FGoParking = cbxGoParking.Checked(); };
     cbxGs232BReplies.OnClick = [this] { FGs232BReplies = cbxGs232BReplies.Checked(); };
+    cbxLead.OnClick = [this] { FLead = cbxLead.Checked(); };
 }
 
 } // namespace zt

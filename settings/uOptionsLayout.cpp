@@ -100,6 +100,13 @@ void TOptions::LayOut() {
     // Controllers that answer in the GS-232B style ("AZ=aaa  EL=eee").
     cbxGs232BReplies.SetBounds(196, 9, 140, 17);
     cbxGs232BReplies.SetCaption("GS-232B replies");
+    // How far the antenna may be off before a move goes out, and whether moves aim ahead.
+    PlaceLabel(lblTolerance, 272, 132, "Tolerance");
+    PlaceNumberBox(edtTolerance, 272, 150, 33, true);
+    edtTolerance.SetMaxLength(2);
+    PlaceLabel(lblToleranceUnit, 308, 154, "°");
+    cbxLead.SetBounds(272, 180, 60, 17);
+    cbxLead.SetCaption("Lead");
     btnOk2.SetBounds(272, 45, 57, 33);
     btnCancel2.SetBounds(272, 89, 57, 33);
     MakeOkCancel(btnOk2, btnCancel2);

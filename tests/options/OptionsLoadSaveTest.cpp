@@ -28,7 +28,9 @@ const StoredKeys Configured = {
       {"ParkingAz", "270"},
       {"ParkingEl", "90"},
       {"GoParking", "0"},
-      {"GS232BReplies", "-1"}}},
+      {"GS232BReplies", "-1"},
+      {"Tolerance", "3"},
+      {"Lead", "-1"}}},
 };
 
 class OptionsLoadSave : public OptionsTest {
@@ -50,6 +52,8 @@ TEST_F(OptionsLoadSave, OkAtOnceWritesBackExactlyWhatWasLoaded) {
     EXPECT_EQ(dialog->cmbRotateSpeed.Text(), "High");
     EXPECT_FALSE(dialog->cbxGoParking.Checked());
     EXPECT_TRUE(dialog->cbxGs232BReplies.Checked());
+    EXPECT_EQ(dialog->edtTolerance.Text(), "3");
+    EXPECT_TRUE(dialog->cbxLead.Checked());
     ASSERT_TRUE(Press(*dialog, dialog->btnOk0)); // lower-case com3 is the listed COM3
     EXPECT_EQ(dialog->GetModalResult(), ModalResult::Ok);
     StoredKeys expected = Configured;
@@ -87,7 +91,10 @@ TEST_F(OptionsLoadSave, FreshFileGetsTheDialogDefaultsAndTheFirstListedPort) {
                                                   {"ParkingAz", "0"},
                                                   {"ParkingEl", "0"},
                                                   {"GoParking", "-1"},
-                                                  {"GS232BReplies", "0"}}));
+                                                  {"GS232BReplies", "0"},
+                                                  // A new set-up is offered these.
+                                                  {"Tolerance", "1"},
+                                                  {"Lead", "-1"}}));
 }
 
 // A settings file that does not parse (the way out the main window names at the start).
@@ -176,6 +183,8 @@ TEST_F(OptionsLoadSave, EditsInEveryBoxReachWhatOkWrites) {
     dialog->edtParkingEl.EnterText("30");
     dialog->cbxGoParking.Click();
     dialog->cbxGs232BReplies.Click();
+    dialog->edtTolerance.EnterText("10");
+    dialog->cbxLead.Click();
     ASSERT_TRUE(Press(*dialog, dialog->btnOk0));
     StoredKeys stored = Stored();
     EXPECT_EQ(stored["/Options/App"]["Inifile"], DefaultIni);
@@ -190,6 +199,17 @@ TEST_F(OptionsLoadSave, EditsInEveryBoxReachWhatOkWrites) {
     EXPECT_EQ(stored["/Options/GS232"]["ParkingEl"], "30");
     EXPECT_EQ(stored["/Options/GS232"]["GoParking"], "-1");
     EXPECT_EQ(stored["/Options/GS232"]["GS232BReplies"], "0");
+    EXPECT_EQ(stored["/Options/GS232"]["Tolerance"], "10");
+    EXPECT_EQ(stored["/Options/GS232"]["Lead"], "0");
+}
+
+TEST_F(OptionsLoadSave, AToleranceOverTenDegreesIsRefused) {
+    Store(Configured);
+    auto dialog = Create();
+    dialog->edtTolerance.EnterText("11");
+    EXPECT_FALSE(Press(*dialog, dialog->btnOk2));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Tolerance: 0 to 10 degrees");
 }
 
 TEST_F(OptionsLoadSave, UnreadableNumberIsReportedAndTheKeysAfterItStillLoad) {
