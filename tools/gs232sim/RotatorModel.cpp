@@ -8,13 +8,19 @@ namespace zt::gs232sim {
 Axis::Axis(double travel, double position)
     : FTravel(travel), FPosition(std::clamp(position, 0.0, travel)) {}
 
+void Axis::Start(double target) {
+    if (FMotion == Motion::Idle && target != FPosition)
+        ++FStarts;
+    FTarget = target;
+}
+
 void Axis::SetTarget(double target) {
-    FTarget = std::clamp(target, 0.0, FTravel);
+    Start(std::clamp(target, 0.0, FTravel));
     FMotion = Motion::ToTarget;
 }
 
 void Axis::Hold(int direction) {
-    FTarget = direction < 0 ? 0.0 : FTravel;
+    Start(direction < 0 ? 0.0 : FTravel);
     FMotion = Motion::Held;
 }
 

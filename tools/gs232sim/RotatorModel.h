@@ -22,13 +22,17 @@ public:
     bool Moving() const { return FMotion != Motion::Idle; }
     double Target() const; // where it is heading: target, limit, or where it is
     double Travel() const { return FTravel; }
+    // Times the motor started: the axis went from standing to moving.
+    int Starts() const { return FStarts; }
 
 private:
+    void Start(double target);
     enum class Motion { Idle, ToTarget, Held };
     double FTravel;
     double FPosition;
     Motion FMotion = Motion::Idle;
     double FTarget = 0;
+    int FStarts = 0;
 };
 
 class RotatorModel {

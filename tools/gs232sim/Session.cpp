@@ -56,10 +56,11 @@ std::string JsonLine(double seconds, const Handled& handled, const RotatorModel&
     char state[256];
     std::snprintf(state, sizeof state,
                   ",\"known\":%s,\"ignored\":%s,\"az\":%.2f,\"el\":%.2f,\"az_target\":%.2f,"
-                  "\"el_target\":%.2f,\"speed\":%d,\"reply\":",
+                  "\"el_target\":%.2f,\"speed\":%d,\"starts\":%d,\"reply\":",
                   handled.Known ? "true" : "false", handled.Ignored ? "true" : "false",
                   rotator.Az().Position(), rotator.El().Position(), rotator.Az().Target(),
-                  rotator.El().Target(), rotator.Speed());
+                  rotator.El().Target(), rotator.Speed(),
+                  rotator.Az().Starts() + rotator.El().Starts());
     return head + JsonString(handled.Command) + state +
            (handled.Reply ? JsonString(*handled.Reply) : std::string("null")) + "}";
 }

@@ -46,7 +46,7 @@ private:
 };
 
 // {"t":..,"cmd":..,"known":..,"ignored":..,"az":..,"el":..,"az_target":..,"el_target":..,
-//  "speed":..,"reply":..}
+//  "speed":..,"starts":..,"reply":..}; starts: motor starts of both axes so far
 std::string JsonLine(double seconds, const Handled& handled, const RotatorModel& rotator);
 
 // Text as a JSON string literal; bytes outside printable ASCII are escaped.

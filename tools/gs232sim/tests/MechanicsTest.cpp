@@ -96,6 +96,30 @@ TEST(Mechanics, HeldDirectionTurnsUntilReleased) {
     EXPECT_DOUBLE_EQ(r.El().Position(), 62);
 }
 
+TEST(Mechanics, CountsMotorStartsNotCommands) {
+    struct Case {
+        const char* label;
+        std::vector<std::vector<std::string>> steps; // commands, then a second of travel
+        int az, el;
+    } cases[] = {
+        {"one move", {{"W110 060"}}, 1, 1},
+        {"azimuth only", {{"W110 050"}}, 1, 0},
+        {"where it stands", {{"W100 050"}, {"M100"}}, 0, 0},
+        {"a new target while running", {{"W180 050"}, {"W190 050"}}, 1, 0},
+        {"each move after arriving", {{"M102"}, {"M104"}, {"M106"}}, 3, 0},
+        {"held, stopped, held again", {{"R"}, {"A"}, {"R"}}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        RotatorModel r({}, 100, 50);
+        for (const auto& step : c.steps) {
+            Send(r, step);
+            r.Advance(1);
+        }
+        EXPECT_EQ(r.Az().Starts(), c.az) << c.label;
+        EXPECT_EQ(r.El().Starts(), c.el) << c.label;
+    }
+}
+
 TEST(CommandSet, AnswersPositionQueriesFromTheMechanicsInEachStyle) {
     struct Case {
         ReplyStyle style;

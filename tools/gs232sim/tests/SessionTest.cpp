@@ -66,7 +66,7 @@ TEST(Session, LogLineCarriesCommandStateAndEscapedReply) {
     EXPECT_EQ(JsonLine(1.25, h, r),
               "{\"t\":1.250000,\"cmd\":\"W100 020\",\"known\":true,\"ignored\":false,"
               "\"az\":12.50,\"el\":3.00,\"az_target\":100.00,\"el_target\":20.00,\"speed\":4,"
-              "\"reply\":null}");
+              "\"starts\":2,\"reply\":null}");
     EXPECT_NE(JsonLine(0, s.Handle("C"), r).find("\"reply\":\"+0013\\u000d\\u000a\"}"),
               std::string::npos);
     EXPECT_EQ(JsonString("a\"b\\\x01\xff"), "\"a\\\"b\\\\\\u0001\\u00ff\"");
