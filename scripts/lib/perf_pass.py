@@ -23,6 +23,19 @@ PASSES = {
 }
 
 
+# The rules of moving compared by scripts/perf --rules: the settings each one adds.
+RULES = {
+    "first": "",
+    "t1-lead": '<Tolerance Type="9">1</Tolerance><Lead Type="2">-1</Lead>',
+    "t3-lead": '<Tolerance Type="9">3</Tolerance><Lead Type="2">-1</Lead>',
+    "t3": '<Tolerance Type="9">3</Tolerance><Lead Type="2">0</Lead>',
+}
+
+
+def run_name(name, rule):
+    return name if rule is None else "%s-%s" % (name, rule)
+
+
 def first_pass(calsat_out):
     """AOS azimuth, AOS and LOS (UTC texts) of the first pass calsat-sim announces."""
     with open(calsat_out) as f:
@@ -41,13 +54,14 @@ def switch_on(st):
     return False
 
 
-def run(tools, root, name, scale=1.0, port="com5", interval=2000, say=print):
+def run(tools, root, name, scale=1.0, port="com5", interval=2000, say=print, rule=None):
+    """RULE: a key of RULES, or None for the settings file without those keys."""
     pass_setup = PASSES[name]
-    tree = os.path.join(root, name)
+    tree = os.path.join(root, run_name(name, rule))
     st = Stage(tools["source"], tree, os.path.join(tree, "work"), zenitrack=tools["zenitrack"],
                calsat_sim=tools["calsat_sim"], zt_drive=tools["zt_drive"],
                gs232sim=tools["gs232sim"])
-    result = {"pass": name, "scale": scale, "interval_ms": interval,
+    result = {"pass": name, "rule": rule, "scale": scale, "interval_ms": interval,
               "expected_mode": pass_setup["mode"]}
     with st:
         st.start_display()
@@ -62,7 +76,8 @@ def run(tools, root, name, scale=1.0, port="com5", interval=2000, say=print):
         exe = st.install(os.path.join(st.work, "perf-" + name),
                          settings_xml(com=port.upper(), interval=interval,
                                       az_rotator=pass_setup["az_rotator"],
-                                      el_rotator=pass_setup["el_rotator"], speed=3))
+                                      el_rotator=pass_setup["el_rotator"], speed=3,
+                                      extra_gs232=RULES[rule] if rule else ""))
         st.start_zenitrack(exe)
         if not st.wait(MAIN, 60000):
             raise RuntimeError("the main window did not come up")

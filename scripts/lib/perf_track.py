@@ -51,6 +51,9 @@ def analyse(commands, epoch, rows, scale, aos_az, bound=5.0):
     in_pass = [c for c in commands
                if track.aos is not None and track.aos <= epoch + c["t"] <= track.los]
     kind = lambda c: c["cmd"][:1] if c["cmd"][:1] in "WM" else c["cmd"]
+    # gs232sim counts motor starts as it runs: the count at LOS less the count before AOS.
+    starts = lambda until: max((c.get("starts", 0) for c in commands
+                                if epoch + c["t"] <= until), default=0)
     return {
         "aos_position_reached_s": None if reached is None else reached - on,
         "slew_done_s": None if slewed is None else slewed - on,
@@ -67,6 +70,8 @@ def analyse(commands, epoch, rows, scale, aos_az, bound=5.0):
         "commands_from_on_to_los": sum(1 for c in commands
                                        if track.los and on <= epoch + c["t"] <= track.los),
         "largest_target_step": track.largest_target_step(),
+        "motor_starts_in_pass": None if track.aos is None
+        else starts(track.los) - starts(track.aos),
         "over_bound_stretches_sim_s": track.swings(),
         "pass_seconds": None if track.aos is None else track.los - track.aos,
     }

@@ -13,7 +13,7 @@ import statistics
 import sys
 
 from e2e_cases import SCENARIOS, arguments, check, run_all, say
-from zt_pointing import Track, announced_pass, read_truth, truth_clock
+from zt_pointing import Track, announced_pass, read_truth, sky_at, truth_clock
 from zt_stage import MAIN, degree_texts, poll, settings_xml
 
 BOUND = 5.0  # degrees: a 20-degree beam loses under 1 dB
@@ -28,6 +28,12 @@ PASSES = {
     "Overlap-B": ("Overlap", "pass-north.scn", 0, 0, 450, "b"),
 }
 B_REPLIES = '<GS232BReplies Type="2">-1</GS232BReplies>'
+# Cases with a tolerance and a lead: (tolerance, settings). The antenna may be off by the
+# tolerance, plus a degree for whole-degree commands and a tick's motion; and it moves at
+# most a quarter as often as the first version's rule, one move per whole-degree change of
+# the satellite's direction between ticks.
+SPARING = {"Normal-T3-Lead": (3, '<Tolerance Type="9">3</Tolerance><Lead Type="2">-1</Lead>')}
+PASSES["Normal-T3-Lead"] = PASSES["Normal"]
 
 
 def fly(args, case, st):
@@ -40,7 +46,8 @@ def fly(args, case, st):
     exe = st.install(os.path.join(st.work, "app"),
                      settings_xml(interval=round(2000 / args.scale), az_rotator=az_rotator,
                                   el_rotator=el_rotator, speed=None,
-                                  extra_gs232=B_REPLIES if style == "b" else ""))
+                                  extra_gs232=(B_REPLIES if style == "b" else "") +
+                                  SPARING.get(case, (0, ""))[1]))
     main = st.start_zenitrack(exe)
     if not check(case, st.wait(MAIN), "the main window is up"):
         return
@@ -60,8 +67,27 @@ def fly(args, case, st):
     check(case, not boxes, "no message box: %s" % boxes)
     st.keys(MAIN, "ctrl+X")
     check(case, st.gone(MAIN) and main.wait(30) == 0, "Ctrl+X ends the program")
-    judge(case, mode, Track(read_truth(truth_path), st.commands(), st.rotator_epoch, args.scale,
-                      BOUND), aos, args.scale)
+    truth = read_truth(truth_path)
+    track = Track(truth, st.commands(), st.rotator_epoch, args.scale, BOUND)
+    judge(case, mode, track, aos, args.scale)
+    if case in SPARING:
+        judge_sparing(case, SPARING[case][0], track, truth)
+
+
+def judge_sparing(case, tolerance, track, truth):
+    if track.aos is None or track.max_error is None:
+        return
+    up = lambda c: track.aos <= track.epoch + c["t"] <= track.los
+    ticks = [sky_at(truth, track.epoch + c["t"]) for c in track.commands
+             if c["cmd"] == "C2" and up(c)]
+    whole = [(round(az) % 360, round(el)) for az, el in ticks]
+    first_version = sum(1 for a, b in zip(whole, whole[1:]) if a != b)
+    moves = sum(1 for c in track.moves() if up(c))
+    check(case, track.max_error <= tolerance + 1,
+          "pointing error within %d + 1 degrees: max %.2f" % (tolerance, track.max_error))
+    check(case, moves * 4 <= first_version,
+          "%d moves in the pass, at most a quarter of the %d whole-degree changes"
+          % (moves, first_version))
 
 
 def judge(case, mode, track, aos, scale):
