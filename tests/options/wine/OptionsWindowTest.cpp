@@ -70,7 +70,7 @@ TEST_F(OptionsWindow, OpensCentredOnTheLastPageWithItsControls) {
     EXPECT_THAT(texts,
                 IsSupersetOf({"Application", "GS232", "COM port", "Port No.", "Flow Cotorol",
                               "Refer・・", "Get Position", "Go to Parking", "GS-232B replies",
-                              "Elevation rotator", "Ok", "Cancel", "COM3"}));
+                              "Tolerance", "Lead", "Elevation rotator", "Ok", "Cancel", "COM3"}));
 }
 
 HWND WindowOf(const Control& control) {
