@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The release zip: its name carries the version, it holds exactly the stripped static
-program, the guide and both licences; a version resource that disagrees stops the script."""
+program, the guide and both licences; a version resource that disagrees, or a program without
+its manifest or with one that lacks a part, stops the script."""
 import argparse
 import subprocess
 import sys
@@ -10,6 +11,28 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 faults = []
+
+# The built program with one part of its manifest spoiled in place (same length), and what the
+# script must then say is missing.
+SPOILED = [
+    (b"PerMonitorV2, PerMonitor", b"PerMonitor,   PerMonitor", "per-monitor DPI awareness (v2)"),
+    (b">true/pm<", b">true   <", "per-monitor DPI awareness for Windows 8.1"),
+    (b">true</longPathAware>", b">no  </longPathAware>", "long-path awareness"),
+    (b'version="6.0.0.0"', b'version="5.8.2.0"', "common controls 6"),
+    (b"{35138b9a-", b"{35138b9b-", "Windows 7 as supported"),
+    (b"{8e0f7a12-", b"{8e0f7a13-", "Windows 10 and 11 as supported"),
+    (b"<assembly ", b"<assembly<", "a well-formed manifest"),
+]
+
+
+def refused(tree, tmp, exe, why):
+    """Packing this program fails, saying why, and leaves no zip."""
+    out = Path(tmp) / "refused"
+    run = subprocess.run([ROOT / "scripts/package", "--tree", tree, "--out", out, "--exe", exe],
+                         capture_output=True, text=True, timeout=600)
+    check(run.returncode != 0 and why in run.stderr,
+          f"packing {Path(exe).name} without {why!r} gave {run.returncode}: {run.stderr}")
+    check(not list(out.glob("*.zip")) if out.exists() else True, f"a zip without {why!r}")
 
 
 def check(ok, what):
@@ -62,6 +85,16 @@ def main():
               f"a disagreeing resource gave {run.returncode}: {run.stderr}")
         check(not list(other.glob("*.zip")) if other.exists() else True,
               "a zip was made despite the disagreement")
+
+        # A program without any manifest (the stand-in has none), then one part at a time.
+        refused(args.tree, tmp, Path(args.tree) / "tools/calsat-sim/calsat-sim.exe",
+                "lacks its manifest")
+        built = (Path(args.tree) / "app/zenitrack.exe").read_bytes()
+        for good, bad, why in SPOILED:
+            check(built.count(good) == 1, f"the manifest holds {good!r} once")
+            spoiled = Path(tmp) / "zenitrack.exe"
+            spoiled.write_bytes(built.replace(good, bad))
+            refused(args.tree, tmp, spoiled, why)
     for f in faults:
         print("FAIL:", f)
     print(f"package: {len(faults)} faults")
