@@ -7,6 +7,8 @@
 #include "ui/win32/Win32Drawing.h"
 #include "ui/win32/Win32Host.h"
 
+#include <algorithm>
+
 namespace zt {
 
 Win32ClickPeer::Win32ClickPeer(Win32Host& host, ButtonControl& control)
@@ -48,10 +50,10 @@ bool Win32SpeedButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
         OffsetRect(&r, 1, 1);
     const bool enabled = button_.Enabled();
     if (button_.GetGlyph() != Glyph::None) {
-        DrawArrow(dc, r, button_.GetGlyph(), enabled);
+        DrawArrow(dc, r, button_.GetGlyph(), enabled, Scale());
     } else {
         const std::wstring text = ToUtf16(button_.Caption());
-        const HGDIOBJ old = SelectObject(dc, host_.Gdi().FontFor(button_.GetFont(), text));
+        const HGDIOBJ old = SelectObject(dc, FontFor(text));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToColorRef(enabled ? button_.GetFont().color : clGray));
         DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -65,6 +67,17 @@ Win32CheckBoxPeer::Win32CheckBoxPeer(Win32Host& host, CheckBox& box)
 
 void Win32CheckBoxPeer::CreateWindowFor(HWND parent) {
     MakeWindow(L"BUTTON", WS_CHILD | WS_TABSTOP | BS_CHECKBOX, 0, parent);
+}
+
+// Text does not grow exactly with the DPI: above 96 DPI the box widens to the right for
+// its text where it must.
+RECT Win32CheckBoxPeer::Placement() const {
+    RECT r = Win32Peer::Placement();
+    if (Scale().Dpi() != DpiScale::LayoutDpi) {
+        const std::wstring text = ToUtf16(box_.Caption());
+        r.right = std::max(r.right, r.left + CheckButtonWidth(FontFor(text), text, Scale().Dpi()));
+    }
+    return r;
 }
 
 void Win32CheckBoxPeer::Update() {

@@ -51,6 +51,7 @@ public:
 protected:
     void CreateWindowFor(HWND parent) override;
     void Update() override;
+    RECT Placement() const override;
 
 private:
     CheckBox& box_;

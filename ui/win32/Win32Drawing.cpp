@@ -23,15 +23,16 @@ POINT Turned(POINT p, Glyph glyph) {
 
 } // namespace
 
-void DrawArrow(HDC dc, const RECT& r, Glyph glyph, bool enabled) {
+void DrawArrow(HDC dc, const RECT& r, Glyph glyph, bool enabled, DpiScale scale) {
     if (glyph == Glyph::None)
         return;
-    const int left = r.left + (r.right - r.left - 25) / 2;
-    const int top = r.top + (r.bottom - r.top - 25) / 2;
+    const int box = scale.ToDevice(25);
+    const int left = r.left + (r.right - r.left - box) / 2;
+    const int top = r.top + (r.bottom - r.top - box) / 2;
     POINT points[std::size(rightArrow)];
     for (std::size_t i = 0; i < std::size(rightArrow); ++i) {
         const POINT p = Turned(rightArrow[i], glyph);
-        points[i] = {left + p.x, top + p.y};
+        points[i] = {left + scale.ToDevice(p.x), top + scale.ToDevice(p.y)};
     }
     const UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, ToColorRef(clSilver)));
     const UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(ToColorRef(enabled ? clBlack : clGray)));
@@ -42,10 +43,16 @@ void DrawArrow(HDC dc, const RECT& r, Glyph glyph, bool enabled) {
     SelectObject(dc, oldBrush);
 }
 
-void DrawShapes(HDC dc, Win32Gdi& gdi, POINT origin, const std::vector<Shape>& shapes) {
+RECT ShapeRect(const Shape& s, DpiScale scale) {
+    const int left = scale.ToDevice(s.left), top = scale.ToDevice(s.top);
+    return {left, top, left + scale.ToDevice(s.width), top + scale.ToDevice(s.height)};
+}
+
+void DrawShapes(HDC dc, Win32Gdi& gdi, POINT origin, const std::vector<Shape>& shapes,
+                DpiScale scale) {
     for (const Shape& s : shapes) {
-        const RECT r{origin.x + s.left, origin.y + s.top, origin.x + s.left + s.width,
-                     origin.y + s.top + s.height};
+        RECT r = ShapeRect(s, scale);
+        OffsetRect(&r, origin.x, origin.y);
         switch (s.kind) {
         case Shape::Rectangle:
             FillRect(dc, &r, gdi.BrushFor(s.fill));
@@ -65,7 +72,8 @@ void DrawShapes(HDC dc, Win32Gdi& gdi, POINT origin, const std::vector<Shape>& s
                 icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
             if (!icon)
                 icon = LoadIconW(nullptr, IDI_APPLICATION);
-            DrawIconEx(dc, r.left, r.top, icon, s.width, s.height, 0, nullptr, DI_NORMAL);
+            DrawIconEx(dc, r.left, r.top, icon, r.right - r.left, r.bottom - r.top, 0, nullptr,
+                       DI_NORMAL);
             break;
         }
         }

@@ -37,12 +37,24 @@ bool Win32FormPeer::ReadyToCreate() const {
     return form_.Visible();
 }
 
+// The form's place on the screen is in the display's pixels, as the screen is; its size is
+// the layout's.
 RECT Win32FormPeer::Placement() const {
-    return {form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()};
+    const SIZE size = WindowSizeAt(dpi_);
+    return {form_.Left(), form_.Top(), form_.Left() + size.cx, form_.Top() + size.cy};
+}
+
+SIZE Win32FormPeer::WindowSizeAt(DpiScale dpi) const {
+    const SIZE layoutFrame = FrameAt(frame_.style, frame_.exStyle, DpiScale());
+    const SIZE frame = FrameAt(frame_.style, frame_.exStyle, dpi);
+    return {dpi.ToDevice(form_.Width() - layoutFrame.cx) + frame.cx,
+            dpi.ToDevice(form_.Height() - layoutFrame.cy) + frame.cy};
 }
 
 void Win32FormPeer::CreateWindowFor(HWND) {
     frame_ = Frame();
+    dpi_ = DpiAt(
+        {form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()});
     // A modal form belongs to the window that was active, so it stays above it.
     HWND owner = form_.Modal() ? GetActiveWindow() : nullptr;
     MakeWindow(OwnWindowClass(), frame_.style, frame_.exStyle, owner);
@@ -76,6 +88,17 @@ void Win32FormPeer::Update() {
     EnableWindow(hwnd_, form_.Enabled());
 }
 
+void Win32FormPeer::MoveToDpi(DpiScale dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // Not syncing: the form takes the place the system suggests.
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    form_.ForEachDescendant([](Control& control) {
+        if (IPeer* peer = control.Peer())
+            peer->Sync();
+    });
+}
+
 void Win32FormPeer::BringToFront() {
     if (hwnd_)
         SetForegroundWindow(hwnd_);
@@ -104,10 +127,22 @@ LRESULT Win32FormPeer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!syncing() && !(pos->flags & SWP_NOMOVE && pos->flags & SWP_NOSIZE)) {
             RECT r;
             GetWindowRect(hwnd_, &r);
-            form_.SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            const SIZE layoutFrame = FrameAt(frame_.style, frame_.exStyle, DpiScale());
+            const SIZE frame = FrameAt(frame_.style, frame_.exStyle, dpi_);
+            form_.SetBounds(r.left, r.top,
+                            dpi_.ToLayout(r.right - r.left - frame.cx) + layoutFrame.cx,
+                            dpi_.ToLayout(r.bottom - r.top - frame.cy) + layoutFrame.cy);
         }
         break;
     }
+    case GetDpiScaledSizeMessage: {
+        // The size the layout takes at the new DPI, not the old one stretched.
+        *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(DpiScale(LOWORD(wParam)));
+        return TRUE;
+    }
+    case DpiChangedMessage:
+        MoveToDpi(DpiScale(LOWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     default:
         break;
     }

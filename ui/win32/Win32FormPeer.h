@@ -20,6 +20,7 @@ public:
     Win32FormPeer(Win32Host& host, Form& form);
     void BringToFront() override;
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    DpiScale Scale() const override { return dpi_; }
 
 protected:
     bool ReadyToCreate() const override;
@@ -28,9 +29,15 @@ protected:
     RECT Placement() const override;
 
 private:
-    Form& form_;
     FrameStyle Frame() const;
+    // The window's size at this DPI: the client area scaled, in the frame of that DPI.
+    SIZE WindowSizeAt(DpiScale dpi) const;
+    // Shown on a monitor of another DPI: the whole form is laid out anew.
+    void MoveToDpi(DpiScale dpi, const RECT& suggested);
+
+    Form& form_;
     FrameStyle frame_;
+    DpiScale dpi_;
 };
 
 } // namespace zt

@@ -82,6 +82,24 @@ bool Japanese(std::wstring_view text) {
 
 } // namespace
 
+SIZE TextSize(HFONT font, std::wstring_view text) {
+    const UniqueScreenDc screen(GetDC(nullptr));
+    const HDC dc = screen.Get();
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT r{0, 0, 0, 0};
+    if (!text.empty())
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &r,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    return {r.right - r.left, metrics.tmHeight};
+}
+
+int CheckButtonWidth(HFONT font, std::wstring_view text, int dpi) {
+    return MulDiv(13 + 4, dpi, 96) + TextSize(font, text).cx;
+}
+
 const Win32Gdi::Faces& Win32Gdi::FacesFor(const std::string& name) {
     if (auto it = faces_.find(name); it != faces_.end())
         return it->second;

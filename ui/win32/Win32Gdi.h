@@ -17,6 +17,12 @@ inline COLORREF ToColorRef(Color c) {
     return RGB(c.r, c.g, c.b);
 }
 
+// The width of a line of text and the font's height, in this font.
+SIZE TextSize(HFONT font, std::wstring_view text);
+
+// The width a check box or radio button needs for its box, the gap and this text.
+int CheckButtonWidth(HFONT font, std::wstring_view text, int dpi);
+
 // Fonts and brushes made once and kept for the host's lifetime.
 class Win32Gdi {
 public:

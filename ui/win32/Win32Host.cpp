@@ -15,6 +15,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
 #include "ui/win32/Win32ButtonPeers.h"
+#include "ui/win32/Win32Dpi.h"
 #include "ui/win32/Win32FormPeer.h"
 #include "ui/win32/Win32PagePeers.h"
 #include "ui/win32/Win32PanelPeers.h"
@@ -230,30 +231,23 @@ void Win32Host::Run(Form& main) {
     }
 }
 
+// In the layout's pixels: the font at its layout height.
 Size Win32Host::MeasureText(const Font& font, std::string_view text) {
-    const UniqueScreenDc screen(GetDC(nullptr));
-    const HDC dc = screen.Get();
     const std::wstring wide = ToUtf16(text);
-    const HGDIOBJ old = SelectObject(dc, gdi_.FontFor(font, wide));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    RECT r{0, 0, 0, 0};
-    if (!wide.empty())
-        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
-    return {r.right - r.left, metrics.tmHeight};
+    const SIZE size = TextSize(gdi_.FontFor(font, wide), wide);
+    return {size.cx, size.cy};
 }
 
 Size Win32Host::ScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+// In the layout's pixels: the form peer puts the frame of the display's DPI around the
+// scaled client area.
 Size Win32Host::FrameSize(BorderStyle style) {
     const FrameStyle frame = FrameStyleOf(style);
-    RECT r{0, 0, 0, 0};
-    AdjustWindowRectEx(&r, frame.style, FALSE, frame.exStyle);
-    return {r.right - r.left, r.bottom - r.top};
+    const SIZE size = FrameAt(frame.style, frame.exStyle, DpiScale());
+    return {size.cx, size.cy};
 }
 
 } // namespace zt

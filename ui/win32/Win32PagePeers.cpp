@@ -13,13 +13,14 @@ Win32PageControlPeer::Win32PageControlPeer(Win32Host& host, PageControl& pages)
 
 void Win32PageControlPeer::CreateWindowFor(HWND parent) {
     MakeWindow(OwnWindowClass(), WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent);
-    tabs_ = CreateWindowExW(
-        0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
-        pages_.Width(), pages_.Height(), hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
+                            Px(pages_.Width()), Px(pages_.Height()), hwnd_, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
 }
 
 RECT Win32PageControlPeer::SheetArea() const {
-    RECT r{0, 0, pages_.Width(), pages_.Height()};
+    RECT r{0, 0, Px(pages_.Width()), Px(pages_.Height())};
     if (tabs_)
         TabCtrl_AdjustRect(tabs_, FALSE, &r);
     return r;
@@ -27,9 +28,8 @@ RECT Win32PageControlPeer::SheetArea() const {
 
 void Win32PageControlPeer::Update() {
     Win32Peer::Update();
-    SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(host_.Gdi().FontFor(pages_.GetFont())),
-                 TRUE);
-    SetWindowPos(tabs_, HWND_BOTTOM, 0, 0, pages_.Width(), pages_.Height(), SWP_NOACTIVATE);
+    SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(std::wstring_view())), TRUE);
+    SetWindowPos(tabs_, HWND_BOTTOM, 0, 0, Px(pages_.Width()), Px(pages_.Height()), SWP_NOACTIVATE);
     std::vector<std::string> captions;
     for (const TabSheet* sheet : pages_.Pages())
         captions.push_back(sheet->Caption());
@@ -37,8 +37,7 @@ void Win32PageControlPeer::Update() {
         std::wstring all;
         for (const std::string& c : captions)
             all += ToUtf16(c);
-        SendMessageW(tabs_, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(host_.Gdi().FontFor(pages_.GetFont(), all)), TRUE);
+        SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(all)), TRUE);
         captions_ = captions;
         TabCtrl_DeleteAllItems(tabs_);
         for (std::size_t i = 0; i < captions_.size(); ++i) {

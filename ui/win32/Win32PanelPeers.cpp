@@ -41,7 +41,7 @@ void Win32PanelPeer::Paint(HDC dc, const RECT& client) {
                  BF_RECT);
     if (!panel_.Caption().empty()) {
         const std::wstring text = ToUtf16(panel_.Caption());
-        const HGDIOBJ old = SelectObject(dc, host_.Gdi().FontFor(panel_.GetFont(), text));
+        const HGDIOBJ old = SelectObject(dc, FontFor(text));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToColorRef(panel_.GetFont().color));
         DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -101,9 +101,9 @@ void Win32GroupBoxPeer::Update() {
     Win32Peer::Update();
     const std::wstring caption = ToUtf16(control_.Caption());
     SetWindowTextW(frame_, caption.c_str());
-    SendMessageW(frame_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(host_.Gdi().FontFor(control_.GetFont(), caption)), TRUE);
-    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, control_.Width(), control_.Height(), SWP_NOACTIVATE);
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(caption)), TRUE);
+    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, Px(control_.Width()), Px(control_.Height()),
+                 SWP_NOACTIVATE);
     EnableWindow(frame_, control_.Enabled());
 }
 
@@ -122,8 +122,9 @@ RECT Win32PicturePeer::Placement() const {
         return r;
     int right = 0, bottom = 0;
     for (const Shape& s : picture_.Shapes()) {
-        right = std::max(right, s.left + s.width);
-        bottom = std::max(bottom, s.top + s.height);
+        const RECT shape = ShapeRect(s, Scale());
+        right = std::max(right, static_cast<int>(shape.right));
+        bottom = std::max(bottom, static_cast<int>(shape.bottom));
     }
     r.right = std::min(r.right, r.left + right);
     r.bottom = std::min(r.bottom, r.top + bottom);
@@ -132,7 +133,7 @@ RECT Win32PicturePeer::Placement() const {
 
 void Win32PicturePeer::Paint(HDC dc, const RECT& client) {
     FillBackground(dc, client);
-    DrawShapes(dc, host_.Gdi(), {0, 0}, picture_.Shapes());
+    DrawShapes(dc, host_.Gdi(), {0, 0}, picture_.Shapes(), Scale());
 }
 
 } // namespace zt

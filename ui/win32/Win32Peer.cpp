@@ -73,8 +73,20 @@ void Win32Peer::MakeWindow(const wchar_t* windowClass, DWORD style, DWORD exStyl
 }
 
 RECT Win32Peer::Placement() const {
-    return {control_.Left(), control_.Top(), control_.Left() + control_.Width(),
-            control_.Top() + control_.Height()};
+    const int left = Px(control_.Left()), top = Px(control_.Top());
+    return {left, top, left + Px(control_.Width()), top + Px(control_.Height())};
+}
+
+DpiScale Win32Peer::Scale() const {
+    const HWND window = hwnd_ ? hwnd_ : ParentWindow();
+    const Win32Peer* form = window ? host_.ExactPeerOf(GetAncestor(window, GA_ROOT)) : nullptr;
+    return form && form != this ? form->Scale() : DpiOfWindow(window);
+}
+
+HFONT Win32Peer::FontFor(const Font& font, std::wstring_view text) const {
+    Font scaled = font;
+    scaled.height = Px(font.height);
+    return host_.Gdi().FontFor(scaled, text);
 }
 
 void Win32Peer::Update() {
@@ -92,7 +104,7 @@ void Win32Peer::UpdateText() {
 }
 
 void Win32Peer::UpdateFont() {
-    const HFONT font = host_.Gdi().FontFor(control_.GetFont(), FontSample());
+    const HFONT font = FontFor(FontSample());
     if (font != font_) {
         font_ = font;
         SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

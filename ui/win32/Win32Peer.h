@@ -2,11 +2,13 @@
 
 #include "ui/Control.h"
 #include "ui/IPeer.h"
+#include "ui/win32/Win32Dpi.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zt {
 
@@ -42,6 +44,9 @@ public:
     // Runs a reaction to user input as a fresh event under the dispatch rule.
     void Event(const std::function<void()>& reaction);
 
+    // The DPI the control is shown at: its form's.
+    virtual DpiScale Scale() const;
+
 protected:
     virtual bool ReadyToCreate() const { return ParentWindow() != nullptr; }
     virtual void CreateWindowFor(HWND parent) = 0;
@@ -53,6 +58,12 @@ protected:
     bool syncing() const { return syncing_; }
     // The text the control's font must be able to show.
     virtual std::wstring FontSample() const;
+
+    // Layout pixels on the display.
+    int Px(int layout) const { return Scale().ToDevice(layout); }
+    // The control's font, or this one, at the display's DPI, for this text.
+    HFONT FontFor(std::wstring_view text) const { return FontFor(control_.GetFont(), text); }
+    HFONT FontFor(const Font& font, std::wstring_view text) const;
 
     void MakeWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent);
     HWND ParentWindow() const;

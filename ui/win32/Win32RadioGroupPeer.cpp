@@ -25,10 +25,8 @@ void Win32RadioGroupPeer::Update() {
     }
     Arrange();
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        SendMessageW(
-            buttons_[i], WM_SETFONT,
-            reinterpret_cast<WPARAM>(host_.Gdi().FontFor(group_.GetFont(), ToUtf16(items_[i]))),
-            TRUE);
+        SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(ToUtf16(items_[i]))),
+                     TRUE);
         SendMessageW(buttons_[i], BM_SETCHECK,
                      static_cast<int>(i) == group_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED, 0);
         EnableWindow(buttons_[i], group_.Enabled());
@@ -41,12 +39,26 @@ void Win32RadioGroupPeer::Arrange() {
         return;
     const int columns = std::min(group_.Columns(), count);
     const int perColumn = (count + columns - 1) / columns;
-    const int top = group_.Caption().empty() ? 4 : group_.GetFont().height;
-    const int width = (group_.Width() - 16) / columns;
-    const int height = std::max(1, (group_.Height() - top - 4) / perColumn);
-    for (int i = 0; i < count; ++i)
-        SetWindowPos(buttons_[i], HWND_TOP, 8 + (i / perColumn) * width,
-                     top + (i % perColumn) * height, width, height, SWP_NOACTIVATE);
+    const int top = Px(group_.Caption().empty() ? 4 : group_.GetFont().height);
+    const int width = (Px(group_.Width()) - Px(16)) / columns;
+    const int height = std::max(1, (Px(group_.Height()) - top - Px(4)) / perColumn);
+    // Above 96 DPI a column whose text needs more room takes it, pushing the next ones
+    // right, up to the frame.
+    const bool grow = Scale().Dpi() != DpiScale::LayoutDpi;
+    int left = Px(8);
+    for (int column = 0; column * perColumn < count; ++column) {
+        const int first = column * perColumn, end = std::min(count, first + perColumn);
+        int need = width;
+        for (int i = first; grow && i < end; ++i) {
+            const std::wstring text = ToUtf16(items_[static_cast<std::size_t>(i)]);
+            need = std::max(need, CheckButtonWidth(FontFor(text), text, Scale().Dpi()));
+        }
+        const int columnWidth = std::max(1, std::min(need, Px(group_.Width()) - Px(2) - left));
+        for (int i = first; i < end; ++i)
+            SetWindowPos(buttons_[i], HWND_TOP, left, top + (i - first) * height, columnWidth,
+                         height, SWP_NOACTIVATE);
+        left += columnWidth;
+    }
 }
 
 LRESULT Win32RadioGroupPeer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -58,12 +58,32 @@ bool Win32LabelPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     RECT r = item.rcItem;
     FillRect(item.hDC, &r, OnCtlColor(item.hDC));
     const std::wstring text = WindowTextW(hwnd_);
-    const HGDIOBJ old = SelectObject(item.hDC, host_.Gdi().FontFor(control_.GetFont(), text));
+    const HGDIOBJ old = SelectObject(item.hDC, FontFor(text));
     const UINT align = label_.GetAlignment() == Alignment::Right ? DT_RIGHT : DT_CENTER;
     DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &r,
               align | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(item.hDC, old);
     return true;
+}
+
+// Text does not grow exactly with the DPI: a label that takes its text's size takes the size
+// it has at the display's DPI where that is larger, growing from the edge it keeps.
+RECT Win32LabelPeer::Placement() const {
+    RECT r = Win32Peer::Placement();
+    if (!label_.AutoSize() || label_.WordWrap() || Scale().Dpi() == DpiScale::LayoutDpi)
+        return r;
+    const std::wstring text = ToUtf16(label_.Caption());
+    const SIZE textSize = TextSize(FontFor(text), text);
+    const LONG grow = std::max(0L, textSize.cx - (r.right - r.left));
+    if (label_.GetAlignment() == Alignment::Right)
+        r.left -= grow;
+    else if (label_.GetAlignment() == Alignment::Center) {
+        r.left -= grow / 2;
+        r.right += grow - grow / 2;
+    } else
+        r.right += grow;
+    r.bottom = std::max(r.bottom, r.top + textSize.cy);
+    return r;
 }
 
 void Win32LabelPeer::CreateWindowFor(HWND parent) {
@@ -118,7 +138,7 @@ void Win32ComboBoxPeer::CreateWindowFor(HWND parent) {
 
 RECT Win32ComboBoxPeer::Placement() const {
     RECT r = Win32Peer::Placement();
-    r.bottom += DropHeight;
+    r.bottom += Px(DropHeight);
     return r;
 }
 

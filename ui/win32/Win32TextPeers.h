@@ -19,6 +19,7 @@ public:
 protected:
     void CreateWindowFor(HWND parent) override;
     void Update() override;
+    RECT Placement() const override;
 
 private:
     DWORD Style() const;
