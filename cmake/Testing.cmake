@@ -17,6 +17,18 @@ else()
     set(ZT_TEST_PREFIX native)
 endif()
 
+# Embeds the product's resources (icon, version, manifest) in a test executable, as in
+# zenitrack.exe.
+function(zt_embed_product_resources target)
+    set(rc_obj ${CMAKE_CURRENT_BINARY_DIR}/${target}_rc.o)
+    set(app ${CMAKE_SOURCE_DIR}/app)
+    add_custom_command(OUTPUT ${rc_obj}
+        COMMAND ${CMAKE_RC_COMPILER} -O coff -i ${app}/zenitrack.rc -o ${rc_obj}
+        DEPENDS ${app}/zenitrack.rc ${app}/zenitrack.ico ${app}/zenitrack.manifest)
+    set_source_files_properties(${rc_obj} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    target_sources(${target} PRIVATE ${rc_obj})
+endfunction()
+
 function(zt_area_tests area)
     set(dir ${CMAKE_SOURCE_DIR}/tests/${area})
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -50,3 +62,4 @@ zt_area_tests(ui zt_ui)
 zt_area_tests(about zt_about)
 zt_area_tests(options zt_options)
 zt_area_tests(app zt_app)
+zt_area_tests(display zt_app)
