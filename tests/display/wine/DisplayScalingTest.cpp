@@ -270,5 +270,34 @@ TEST_F(DisplayScaling, TheAboutBoxAtTheDisplaysDpi) {
           "about");
 }
 
+// What Windows sends when the user drags a window onto a monitor of another DPI: first the
+// question of the size there, then the move with the rectangle it suggests. Wine sends
+// neither and keeps the window's own DPI, so the frame stays the old DPI's: the strip, whose
+// one-pixel border is the same at every DPI, shows the whole answer.
+TEST_F(DisplayScaling, TheStripMovedToAMonitorOfAnotherDpiIsLaidOutAnew) {
+    const DpiScale other(DisplayDpi() == 144 ? 96 : 144);
+    auto strip = MakeStrip();
+    strip->Show();
+    const HWND window = WindowOf(*strip);
+    const int clientWidth = strip->ClientWidth(), clientHeight = strip->ClientHeight();
+    SIZE size{};
+    EXPECT_TRUE(SendMessageW(window, GetDpiScaledSizeMessage, other.Dpi(),
+                             reinterpret_cast<LPARAM>(&size)));
+    const RECT suggested{200, 150, 200 + size.cx, 150 + size.cy};
+    SendMessageW(window, DpiChangedMessage, MAKEWPARAM(other.Dpi(), other.Dpi()),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT have, client;
+    GetWindowRect(window, &have);
+    GetClientRect(window, &client);
+    EXPECT_EQ(Describe(have), Describe(suggested));
+    EXPECT_EQ(client.right, other.ToDevice(clientWidth));
+    EXPECT_EQ(client.bottom, other.ToDevice(clientHeight));
+    EXPECT_EQ(strip->Left(), 200);
+    EXPECT_EQ(strip->Top(), 150);
+    EXPECT_EQ(strip->ClientWidth(), clientWidth) << "the layout stays the first version's";
+    EXPECT_EQ(MisplacedControls(*strip, other), std::vector<std::string>());
+    EXPECT_EQ(ClippedTexts(*strip, other), std::vector<std::string>());
+}
+
 } // namespace
 } // namespace zt
