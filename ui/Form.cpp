@@ -53,7 +53,10 @@ void Form::SetClientHeight(int height) {
 
 void Form::CenterOnScreen() {
     const Size screen = app_.Host().ScreenSize();
-    SetBounds((screen.width - Width()) / 2, (screen.height - Height()) / 2, Width(), Height());
+    const Size shown =
+        (peer_ ? peer_->ShownSize() : std::nullopt).value_or(Size{Width(), Height()});
+    SetBounds((screen.width - shown.width) / 2, (screen.height - shown.height) / 2, Width(),
+              Height());
 }
 
 void Form::DoCreate() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/IWindows.h"
+#include "ui/Size.h"
+
+#include <optional>
 
 namespace zt {
 
@@ -16,6 +19,9 @@ public:
     virtual void BringToFront() {}
     // Give this control the keyboard focus.
     virtual void Focus() {}
+    // The size a form's window takes on the screen where that is not its layout's (a display
+    // of another DPI than the layout's).
+    virtual std::optional<Size> ShownSize() const { return std::nullopt; }
 };
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "ui/BorderStyle.h"
 #include "ui/Font.h"
 #include "ui/IPeer.h"
+#include "ui/Size.h"
 
 #include <memory>
 #include <string_view>
@@ -23,12 +24,6 @@ class RadioGroup;
 class SpeedButton;
 class TabSheet;
 class Timer;
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Size&, const Size&) = default;
-};
 
 // The seam between the retained controls and what shows them: the Win32 renderer, or a
 // headless host in tests. Forms and controls never see more of the platform than this.

@@ -51,10 +51,20 @@ SIZE Win32FormPeer::WindowSizeAt(DpiScale dpi) const {
             dpi.ToDevice(form_.Height() - layoutFrame.cy) + frame.cy};
 }
 
+// Before its window exists, a form is at the DPI of the monitor where it is placed.
+DpiScale Win32FormPeer::PlacedDpi() const {
+    return DpiAt(
+        {form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()});
+}
+
+std::optional<Size> Win32FormPeer::ShownSize() const {
+    const SIZE size = WindowSizeAt(hwnd_ ? dpi_ : PlacedDpi());
+    return Size{size.cx, size.cy};
+}
+
 void Win32FormPeer::CreateWindowFor(HWND) {
     frame_ = Frame();
-    dpi_ = DpiAt(
-        {form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()});
+    dpi_ = PlacedDpi();
     // A modal form belongs to the window that was active, so it stays above it.
     HWND owner = form_.Modal() ? GetActiveWindow() : nullptr;
     MakeWindow(OwnWindowClass(), frame_.style, frame_.exStyle, owner);

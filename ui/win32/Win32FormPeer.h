@@ -21,6 +21,7 @@ public:
     void BringToFront() override;
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     DpiScale Scale() const override { return dpi_; }
+    std::optional<Size> ShownSize() const override;
 
 protected:
     bool ReadyToCreate() const override;
@@ -32,6 +33,7 @@ private:
     FrameStyle Frame() const;
     // The window's size at this DPI: the client area scaled, in the frame of that DPI.
     SIZE WindowSizeAt(DpiScale dpi) const;
+    DpiScale PlacedDpi() const;
     // Shown on a monitor of another DPI: the whole form is laid out anew.
     void MoveToDpi(DpiScale dpi, const RECT& suggested);
 

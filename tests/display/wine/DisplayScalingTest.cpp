@@ -250,6 +250,13 @@ TEST_F(DisplayScaling, TheOptionsDialogAtTheDisplaysDpi) {
         {"grpParking", d.grpParking, {3, 149, 265, 217}},
         {"btnCancel1", d.btnCancel1, {256, 48, 321, 81}},
     };
+    // With no stored place, the dialog opens in the middle of the screen, at its size there.
+    dialog->Show();
+    RECT r;
+    GetWindowRect(WindowOf(*dialog), &r);
+    EXPECT_NEAR(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, 1);
+    EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 1);
+    dialog->Hide();
     // Each page in turn, so the shots and the tab captions show each.
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
