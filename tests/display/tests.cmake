@@ -2,7 +2,7 @@
 # they change its display settings. The executable carries the product's resources (its
 # manifest above all), as zenitrack.exe does.
 zt_embed_product_resources(${target})
-target_link_libraries(${target} PRIVATE zt_ui_win32 setupapi)
+target_link_libraries(${target} PRIVATE zt_ui_win32 setupapi uxtheme)
 foreach(dpi 96 144 192)
     set(shots)
     if(dpi EQUAL 144)

@@ -6,6 +6,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/win32/Win32Drawing.h"
 #include "ui/win32/Win32Host.h"
+#include "ui/win32/Win32Theme.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ Win32CheckBoxPeer::Win32CheckBoxPeer(Win32Host& host, CheckBox& box)
 
 void Win32CheckBoxPeer::CreateWindowFor(HWND parent) {
     MakeWindow(L"BUTTON", WS_CHILD | WS_TABSTOP | BS_CHECKBOX, 0, parent);
+    KeepClassicLook(hwnd_);
 }
 
 // Text does not grow exactly with the DPI: above 96 DPI the box widens to the right for

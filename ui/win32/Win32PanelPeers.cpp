@@ -7,6 +7,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/win32/Win32Drawing.h"
 #include "ui/win32/Win32Host.h"
+#include "ui/win32/Win32Theme.h"
 
 #include <algorithm>
 
@@ -95,6 +96,7 @@ void Win32GroupBoxPeer::CreateWindowFor(HWND parent) {
     MakeWindow(OwnWindowClass(), WS_CHILD | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, parent);
     frame_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0,
                              hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    KeepClassicLook(frame_);
 }
 
 void Win32GroupBoxPeer::Update() {

@@ -3,6 +3,7 @@
 #include "platform/win32/Utf16.h"
 #include "ui/RadioGroup.h"
 #include "ui/win32/Win32Host.h"
+#include "ui/win32/Win32Theme.h"
 
 #include <algorithm>
 
@@ -18,10 +19,12 @@ void Win32RadioGroupPeer::Update() {
             DestroyWindow(b);
         buttons_.clear();
         items_ = group_.Items();
-        for (const std::string& item : items_)
+        for (const std::string& item : items_) {
             buttons_.push_back(CreateWindowExW(0, L"BUTTON", ToUtf16(item).c_str(),
                                                WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, 0, 0, 0, 0,
                                                hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr));
+            KeepClassicLook(buttons_.back());
+        }
     }
     Arrange();
     for (std::size_t i = 0; i < buttons_.size(); ++i) {

@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+#include <uxtheme.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +95,23 @@ SIZE Needed(HWND window, DpiScale dpi) {
 BOOL CALLBACK CollectWindow(HWND window, LPARAM out) {
     reinterpret_cast<std::vector<HWND>*>(out)->push_back(window);
     return TRUE;
+}
+
+// Every check box, radio item and group frame (the buttons the program colours) that a visual
+// style would draw.
+std::vector<std::string> ThemedButtons(const Form& form) {
+    std::vector<HWND> windows;
+    EnumChildWindows(WindowOf(form), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    std::vector<std::string> themed;
+    for (HWND w : windows) {
+        wchar_t cls[32] = {};
+        GetClassNameW(w, cls, 32);
+        const LONG_PTR type = GetWindowLongPtrW(w, GWL_STYLE) & BS_TYPEMASK;
+        if (lstrcmpiW(cls, L"BUTTON") == 0 && type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON &&
+            type != BS_OWNERDRAW && GetWindowTheme(w))
+            themed.push_back(WindowText(w));
+    }
+    return themed;
 }
 
 // Every label and button of the form (a radio group's items too) whose text does not fit.
@@ -195,6 +214,7 @@ protected:
         }
         EXPECT_EQ(MisplacedControls(form, dpi), std::vector<std::string>()) << form.Caption();
         EXPECT_EQ(ClippedTexts(form, dpi), std::vector<std::string>()) << form.Caption();
+        EXPECT_EQ(ThemedButtons(form), std::vector<std::string>()) << form.Caption();
         if (const char* dir = std::getenv("ZT_SHOTS")) {
             EXPECT_TRUE(
                 SaveWindowShot(WindowOf(form), std::string(dir) + "\\" + shotName + ".bmp"));
