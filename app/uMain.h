@@ -108,7 +108,6 @@ public:
     std::string RegKey;
     std::string ParentApp;
     std::string ParentInifile;
-    bool wasFocused = false;
     bool AutoTracking = false;
     TControlMode ControlMode = ctNone;
     SpeedButton* ClickedButton = nullptr;

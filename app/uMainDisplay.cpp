@@ -1,4 +1,4 @@
-// Docking under CALSAT32's window and bringing the two windows to the front together.
+// Docking under CALSAT32's window and keeping the two windows together in the z-order.
 #include "app/uMain.h"
 
 #include "calsat/CalsatInterface.h"
@@ -17,17 +17,17 @@ void TMain::FollowParentWindow() {
         if (Top() != r->Bottom - 3)
             SetTop(r->Bottom - 3);
     }
+    // Windows refuses the foreground to a program in the background (it flashes the taskbar
+    // button instead), so the two are kept together in the z-order without activating either:
+    // the strip just above CALSAT32, or, when the user has come to the strip, CALSAT32 right
+    // behind it.
     const WindowHandle self = Handle();
-    const WindowHandle foreground = windows.Foreground();
-    if (foreground != parent && foreground != self)
-        wasFocused = false;
-    else if (!wasFocused) {
-        wasFocused = true;
-        // The one the user came back to ends on top, the other right behind it.
-        const WindowHandle top = foreground;
-        windows.SetForeground(top == parent ? self : parent);
-        windows.SetForeground(top);
-    }
+    if (!self || windows.JustAbove(self, parent))
+        return;
+    if (windows.RootOwner(windows.Foreground()) == self)
+        windows.PlaceJustBelow(parent, self);
+    else
+        windows.PlaceJustAbove(self, parent);
 }
 
 } // namespace zt

@@ -37,9 +37,18 @@ public:
     virtual std::optional<std::string> AnsweredText(WindowHandle window, int maxChars) = 0;
     // Whether some part of rect lies on one of the screens.
     virtual bool OnSomeScreen(const WindowRect& rect) = 0;
+    // The part of the window the user sees, in screen coordinates (VisibleFrame).
     virtual std::optional<WindowRect> ScreenRect(WindowHandle window) = 0;
     virtual WindowHandle Foreground() = 0;
+    // Brings the window, or the dialog it has open, to the foreground. Windows grants that
+    // only to the program in the foreground or one the user has just started.
     virtual bool SetForeground(WindowHandle window) = 0;
+    // The window that owns this one at the top of its chain of owners (itself when unowned).
+    virtual WindowHandle RootOwner(WindowHandle window) = 0;
+    // The z-order among visible windows, changed without activating anything.
+    virtual bool JustAbove(WindowHandle upper, WindowHandle lower) = 0;
+    virtual void PlaceJustAbove(WindowHandle window, WindowHandle lower) = 0;
+    virtual void PlaceJustBelow(WindowHandle window, WindowHandle upper) = 0;
 };
 
 } // namespace zt

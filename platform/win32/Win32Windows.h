@@ -17,6 +17,10 @@ public:
     std::optional<WindowRect> ScreenRect(WindowHandle window) override;
     WindowHandle Foreground() override;
     bool SetForeground(WindowHandle window) override;
+    WindowHandle RootOwner(WindowHandle window) override;
+    bool JustAbove(WindowHandle upper, WindowHandle lower) override;
+    void PlaceJustAbove(WindowHandle window, WindowHandle lower) override;
+    void PlaceJustBelow(WindowHandle window, WindowHandle upper) override;
 };
 
 } // namespace zt

@@ -34,32 +34,40 @@ TEST(Docking, SitsOnCalsatsBottomEdgeAndFollowsIt) {
     EXPECT_EQ(rig.main->Left(), -31999) << "without CALSAT32 the strip stays";
 }
 
-TEST(Docking, ForegroundPairingOncePerReturnFromAThirdWindow) {
+// Windows refuses the foreground to a program in the background, so every tick keeps the
+// strip just above CALSAT32 by the z-order alone, whichever window the user is in.
+TEST(Docking, TheStripStaysJustAboveCalsatWithoutTakingTheForeground) {
     MainRig rig;
     rig.Start();
-    const WindowHandle self = rig.main->Handle();
-    const WindowHandle other = rig.windows.AddTopLevel("Editor");
-    struct Step {
+    const WindowHandle strip = rig.main->Handle();
+    const WindowHandle calsat = rig.calsat;
+    const WindowHandle editor = rig.windows.AddTopLevel("Editor");
+    const WindowHandle about = rig.windows.AddTopLevel("AboutBox", {}, strip);
+    using Z = std::vector<WindowHandle>;
+    struct Case {
+        const char* name;
         WindowHandle foreground;
-        std::vector<WindowHandle> raised;
+        Z before, after;
     };
-    const Step steps[] = {
-        {rig.calsat, {self, rig.calsat}}, // back to CALSAT32: it ends on top
-        {rig.calsat, {}},
-        {self, {}}, // switching between the two does nothing more
-        {other, {}},
-        {self, {rig.calsat, self}},
-        {other, {}},
-        {0, {}},
-        {rig.calsat, {self, rig.calsat}},
+    const Case cases[] = {
+        {"back to CALSAT32", calsat, {calsat, editor, strip}, {strip, calsat, editor}},
+        {"back to the strip", strip, {strip, editor, calsat}, {strip, calsat, editor}},
+        {"a dialog of the strip",
+         about,
+         {about, strip, editor, calsat},
+         {about, strip, calsat, editor}},
+        {"another program over both", editor, {editor, strip, calsat}, {editor, strip, calsat}},
+        {"another program between", editor, {strip, editor, calsat}, {editor, strip, calsat}},
     };
-    int i = 0;
-    for (const auto& s : steps) {
-        rig.windows.foreground = s.foreground;
-        rig.windows.raised.clear();
+    for (const auto& c : cases) {
+        rig.windows.foreground = c.foreground;
+        rig.windows.zOrder = c.before;
         rig.Tick();
-        EXPECT_EQ(rig.windows.raised, s.raised) << "step " << i++;
+        rig.Tick();
+        EXPECT_EQ(rig.windows.zOrder, c.after) << c.name;
+        EXPECT_EQ(rig.windows.foreground, c.foreground) << c.name;
     }
+    EXPECT_EQ(rig.windows.flashes, 0) << "no refused foreground request";
 }
 
 } // namespace

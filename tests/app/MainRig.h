@@ -106,17 +106,8 @@ struct ScriptedDialogs : IMainDialogs {
     int aboutShown = 0;
 };
 
-// Records which windows were brought to the front, in order.
-struct DesktopWindows : FakeWindows {
-    bool SetForeground(WindowHandle window) override {
-        raised.push_back(window);
-        return FakeWindows::SetForeground(window);
-    }
-    std::vector<WindowHandle> raised;
-};
-
-// Gives the main form a window on the fake desktop, for the foreground pairing; each control
-// a mirror that reports what it is told to show (onSync).
+// Gives the main form a window of the program's own on the fake desktop, for the z-order;
+// each control a mirror that reports what it is told to show (onSync).
 struct DesktopHost : FakeUiHost {
     explicit DesktopHost(FakeWindows& windows) : windows(windows) {}
     struct Peer : IPeer {
@@ -135,7 +126,9 @@ struct DesktopHost : FakeUiHost {
         Control& control;
     };
     std::unique_ptr<IPeer> CreatePeer(Form&) override {
-        return std::make_unique<Peer>(windows.AddTopLevel("Zenitrack on CALSAT32"));
+        const WindowHandle window = windows.AddTopLevel("Zenitrack on CALSAT32");
+        windows.ours.insert(window);
+        return std::make_unique<Peer>(window);
     }
     std::unique_ptr<IPeer> CreatePeer(Control& control) override {
         return std::make_unique<ControlPeer>(*this, control);
@@ -161,7 +154,8 @@ struct MainRig {
     static constexpr const char* PassTable =
         "2021/12/02 19:00:00 200 0 19:06:00 45 270 19:12:00 340 0 0\r\n";
 
-    MainRig() {
+    // shownBy: a host of real windows instead of the fake desktop's.
+    explicit MainRig(IUiHost* shownBy = nullptr) : app(shownBy ? *shownBy : host, messages) {
         std::filesystem::create_directories(dir);
         device.reply = [this](const std::string& w) { return controller(w); };
         ui.onPump = [this](int ms) { now += std::chrono::milliseconds(ms); };
@@ -253,7 +247,7 @@ struct MainRig {
     Trace trace;
     SimController controller{trace};
     FakeRegistry registry;
-    DesktopWindows windows;
+    FakeWindows windows;
     // The settings file lies on the real disk, in dir; CALSAT32's files are only answered.
     StdFileSystem disk;
     FakeFileSystem files;
@@ -267,7 +261,7 @@ struct MainRig {
     FakeVersionInfo versionInfo;
     std::unique_ptr<TMainDialogs> realDialogs;
     DesktopHost host{windows};
-    Application app{host, messages};
+    Application app;
     std::chrono::steady_clock::time_point now{};
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
