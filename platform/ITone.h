@@ -2,7 +2,8 @@
 
 namespace zt {
 
-// The tone generator. Returns when the tone has ended.
+// The tone generator. The system's own returns when the tone has ended; ToneQueue returns at
+// once.
 class ITone {
 public:
     virtual ~ITone() = default;
