@@ -8,6 +8,9 @@
 
 namespace zt {
 
+// The strip's caption, shown on the taskbar; a second start finds the running copy by it.
+inline constexpr const char* MainCaption = "Zenitrack on CALSAT32";
+
 // A direction in whole degrees, e.g. "123°".
 std::string DegreeText(int degrees);
 

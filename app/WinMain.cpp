@@ -1,6 +1,8 @@
 // The program entry: one instance at a time, the Win32 services wired to the main window.
 #include "app/MainDialogs.h"
+#include "app/RunningCopy.h"
 #include "app/uMain.h"
+#include "platform/ToneQueue.h"
 #include "platform/win32/ExecutablePath.h"
 #include "platform/win32/Win32FileDialog.h"
 #include "platform/win32/Win32FileSystem.h"
@@ -21,11 +23,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace zt;
-    // Held until the process ends; a second instance leaves silently.
+    // Held until the process ends; a second instance shows the running one and leaves.
     constexpr const char* MutexName = "MutexZenitrackEx";
     Win32NamedMutex instance(MutexName);
     if (const unsigned long error = instance.CreateError()) {
@@ -36,8 +39,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                   MessageKind::Error);
         return 1;
     }
-    if (!instance.TryAcquire())
+    if (!instance.TryAcquire()) {
+        Win32Windows windows;
+        ShowRunningCopy(windows);
         return 0;
+    }
 
     Win32Host host;
     Win32MessageBox messages("Zenitrack");
@@ -47,7 +53,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Windows windows;
     Win32FileSystem files;
     Win32IniFile ini;
-    Win32Tone tone;
+    Win32Tone toneDevice;
+    ToneQueue tone(toneDevice);
     Win32SerialDevice serial;
     Win32FileDialog fileDialog;
     Win32VersionInfo versionInfo;
@@ -55,7 +62,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::string exe = ExecutablePath();
 
     TMainDialogs dialogs(TOptionsServices{registry, files, fileDialog, formats}, versionInfo, exe);
-    auto main = app.CreateForm<TMain>(
+    std::unique_ptr<TMain> main;
+    messages.SetMainWindow([&main] { return main ? main->Handle() : 0; });
+    main = app.CreateForm<TMain>(
         TMainServices{registry, windows, files, ini, tone, serial, uiThread, dialogs, formats, exe,
                       std::chrono::steady_clock::now, ReadUserFolders()});
     app.Run(*main);

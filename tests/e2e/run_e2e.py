@@ -97,11 +97,14 @@ def run(rig, args):
         x, y = max(c[0] - 10, 0), max(c[1] - 10, 0)
         rig.screenshot(args.screenshot, (x, y, c[2] + 10, m[3] + 10))
 
+    rig.drive("keys", CALSAT)
+    check(rig.drive("front", CALSAT)[0] == 0, "CALSAT32 in front")
     started = time.monotonic()
     second = rig.start_zenitrack(exe, log="second.out")
     check(second.wait(60) == 0 and time.monotonic() - started < 30,
           "a second instance ends at once")
     check(main.poll() is None, "the first instance keeps running")
+    check(rig.drive("front", MAIN)[0] == 0, "and has been brought to the front")
 
     before = len(rig.commands())
     rig.drive("keys", MAIN, "ctrl+X")

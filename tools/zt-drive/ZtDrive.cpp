@@ -22,7 +22,7 @@ constexpr const char* Usage =
   rect CAPTION           print its screen rectangle: left top right bottom
   texts CAPTION          print each descendant: class, id and text, tab-separated
   move CAPTION X Y       move it (its size stays)
-  keys CAPTION KEY...    bring it to the front and type each KEY, e.g. ctrl+T alt+T T esc
+  keys CAPTION [KEY...]  bring it to the front and type each KEY, e.g. ctrl+T alt+T T esc
   front CAPTION          exit 0 when it is the foreground window
   windows                print each visible top-level window: class and caption
   click CAPTION ID       click the middle of its descendant with control id ID
@@ -244,7 +244,7 @@ int Run(const std::vector<std::string>& a) {
     }
     if (command == "front")
         return GetForegroundWindow() == w ? 0 : 1;
-    if (command == "keys" && a.size() >= 3) {
+    if (command == "keys") {
         SetForegroundWindow(w);
         Sleep(300);
         for (size_t i = 2; i < a.size(); ++i)
