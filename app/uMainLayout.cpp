@@ -1,6 +1,7 @@
 // The main window's controls: where they sit, how they look, what they run.
 #include "app/uMain.h"
 
+#include "app/MainTexts.h"
 #include "ui/Application.h"
 
 namespace zt {
@@ -62,7 +63,8 @@ TMain::TMain(Application& app, const TMainServices& services)
 TMain::~TMain() = default;
 
 void TMain::Layout() {
-    SetCaption("Zenitrack on CALSAT32");
+    SetCaption(MainCaption);
+    SetClosingReason("Parking the antenna and saving the settings");
     SetFont(MakeFont(17, clYellow));
     SetBorderStyle(BorderStyle::ThinLine);
     SetClientWidth(636);

@@ -6,6 +6,8 @@
 #include "ui/ModalResult.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zt {
@@ -41,6 +43,10 @@ public:
     void SetClientHeight(int height);
     // Places the form in the middle of the screen; left and top truncated toward zero.
     void CenterOnScreen();
+    // What the form's close does, shown by the system while the form closes at the end of
+    // the session (shutdown, restart, log-off); empty: nothing is shown.
+    const std::string& ClosingReason() const { return closingReason_; }
+    void SetClosingReason(std::string reason) { closingReason_ = std::move(reason); }
 
     // Events. OnCloseQuery may set its argument to false to keep the form open; OnKeyDown
     // may set the key to vkNone to stop any further handling of it.
@@ -92,6 +98,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     bool captionButtons_ = true;
     FormPosition position_ = FormPosition::Designed;
+    std::string closingReason_;
     ModalResult modalResult_ = ModalResult::None;
     bool modal_ = false;
     bool active_ = false;

@@ -1,5 +1,6 @@
 #include "ui/win32/Win32FormPeer.h"
 
+#include "platform/win32/Utf16.h"
 #include "ui/Form.h"
 #include "ui/win32/Win32Host.h"
 
@@ -114,6 +115,15 @@ void Win32FormPeer::BringToFront() {
         SetForegroundWindow(hwnd_);
 }
 
+void Win32FormPeer::EndSession() {
+    // The close runs before the message returns; meanwhile the shutdown screen names it.
+    const std::string& reason = form_.ClosingReason();
+    const bool named = !reason.empty() && ShutdownBlockReasonCreate(hwnd_, ToUtf16(reason).c_str());
+    Event([this] { form_.Close(); });
+    if (named)
+        ShutdownBlockReasonDestroy(hwnd_);
+}
+
 LRESULT Win32FormPeer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_ACTIVATE:
@@ -130,6 +140,11 @@ LRESULT Win32FormPeer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         Event([this] { form_.Close(); });
+        return 0;
+    case WM_ENDSESSION:
+        // A modal form is left to its owner, whose close ends the program.
+        if (wParam && !form_.Modal())
+            EndSession();
         return 0;
     case WM_WINDOWPOSCHANGED: {
         // Moved by the user or the system: the form keeps where it is.

@@ -30,6 +30,8 @@ protected:
     RECT Placement() const override;
 
 private:
+    // The system may end the process as soon as its end-of-session message returns.
+    void EndSession();
     FrameStyle Frame() const;
     // The window's size at this DPI: the client area scaled, in the frame of that DPI.
     SIZE WindowSizeAt(DpiScale dpi) const;
