@@ -64,9 +64,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     TMainDialogs dialogs(TOptionsServices{registry, files, fileDialog, formats}, versionInfo, exe);
     std::unique_ptr<TMain> main;
     messages.SetMainWindow([&main] { return main ? main->Handle() : 0; });
-    main = app.CreateForm<TMain>(
-        TMainServices{registry, windows, files, ini, tone, serial, uiThread, dialogs, formats, exe,
-                      std::chrono::steady_clock::now, ReadUserFolders()});
+    main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, serial,
+                                               uiThread, dialogs, formats, exe,
+                                               std::chrono::steady_clock::now, ReadUserFolders()});
     app.Run(*main);
     return 0;
 }
