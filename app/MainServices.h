@@ -7,6 +7,7 @@
 #include "platform/IIniFile.h"
 #include "platform/IRegistry.h"
 #include "platform/ISerialDevice.h"
+#include "platform/ITcpSocket.h"
 #include "platform/ITone.h"
 #include "platform/IUiThread.h"
 #include "platform/IWindows.h"
@@ -24,6 +25,7 @@ struct TMainServices {
     IIniFile& Ini;
     ITone& Tone;
     ISerialDevice& SerialDevice;
+    ITcpSocket& Socket;
     IUiThread& UiThread;
     IMainDialogs& Dialogs;
     LocaleFormats Formats;

@@ -12,6 +12,7 @@
 #include "platform/win32/Win32NamedMutex.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32SerialDevice.h"
+#include "platform/win32/Win32TcpSocket.h"
 #include "platform/win32/Win32Tone.h"
 #include "platform/win32/Win32UiThread.h"
 #include "platform/win32/Win32UserFolders.h"
@@ -56,6 +57,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Tone toneDevice;
     ToneQueue tone(toneDevice);
     Win32SerialDevice serial;
+    Win32TcpSocket socket;
     Win32FileDialog fileDialog;
     Win32VersionInfo versionInfo;
     const LocaleFormats formats = ReadUserLocaleFormats();
@@ -64,7 +66,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     TMainDialogs dialogs(TOptionsServices{registry, files, fileDialog, formats}, versionInfo, exe);
     std::unique_ptr<TMain> main;
     messages.SetMainWindow([&main] { return main ? main->Handle() : 0; });
-    main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, serial,
+    main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, serial, socket,
                                                uiThread, dialogs, formats, exe,
                                                std::chrono::steady_clock::now, ReadUserFolders()});
     app.Run(*main);

@@ -22,6 +22,13 @@ inline std::string_view RotateModeName(TRotateMode mode) {
     return RotateModeNames[mode];
 }
 
+// The wire to the rotator; stored as its ordinal ("Link"), anything else is the serial port.
+enum TRotatorLink { lkSerial = 0, lkRotctld = 1 };
+
+inline TRotatorLink RotatorLinkOf(int stored) {
+    return stored == lkRotctld ? lkRotctld : lkSerial;
+}
+
 enum TControlMode { ctNone, ctManual, ctTracking };
 
 // Pass alert state; the order matters (alNone < alPreAOS < alAOS < alLOS).
@@ -55,6 +62,10 @@ inline constexpr char KeyDataBits[] = "DataBits";
 inline constexpr char KeyParity[] = "Parity";
 inline constexpr char KeyStopBits[] = "StopBits";
 inline constexpr char KeyFlowControl[] = "FlowControl";
+// How the rotator is reached: 0 the serial port, 1 Hamlib's rotctld over the network.
+inline constexpr char KeyLink[] = "Link";
+inline constexpr char KeyHost[] = "Host";
+inline constexpr char KeyNetPort[] = "NetPort";
 inline constexpr char KeyInterval[] = "Interval";
 inline constexpr char KeyAzRotator[] = "AzRotator";
 inline constexpr char KeyElRotator[] = "ElRotator";

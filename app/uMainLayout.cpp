@@ -45,8 +45,8 @@ TMain::TMain(Application& app, const TMainServices& services)
                        services.Folders) {
     // The controller exists from the start, so no handler ever finds it missing even when
     // reading the stored settings fails during creation.
-    Gs232 = std::make_unique<TGS232>(services.SerialDevice, services.UiThread, app.Messages(),
-                                     services.Formats, services.Now);
+    Gs232 = std::make_unique<TGS232>(services.SerialDevice, services.Socket, services.UiThread,
+                                     app.Messages(), services.Formats, services.Now);
     Timer1.SetEnabled(false);
     Layout();
     OnCreate = [this] { FormCreate(); };

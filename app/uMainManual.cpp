@@ -4,21 +4,27 @@
 namespace zt {
 namespace {
 
+using Command = RotatorCommand;
+constexpr Command StopAz = {Command::Kind::StopAz};
+constexpr Command StopEl = {Command::Kind::StopEl};
+
 // One row per direction button: what it sends while held and on release, and where the
 // rotator's travel ends for it.
 struct TDirectionButton {
     SpeedButton TMain::*Button;
-    const char* MoveCommand;
-    const char* StopCommand;
+    RotatorCommand MoveCommand;
+    RotatorCommand StopCommand;
     bool (*AtLimit)(const TGS232& gs232);
 };
 
 constexpr TDirectionButton DirectionButtons[] = {
-    {&TMain::bbLeft, "L", "A", [](const TGS232& g) { return g.RotatorAz() <= 0; }},
-    {&TMain::bbRight, "R", "A",
+    {&TMain::bbLeft, Command::TurnTo(TurnDirection::Left), StopAz,
+     [](const TGS232& g) { return g.RotatorAz() <= 0; }},
+    {&TMain::bbRight, Command::TurnTo(TurnDirection::Right), StopAz,
      [](const TGS232& g) { return g.RotatorAz() >= (g.AzRotator() == az450 ? 450 : 360); }},
-    {&TMain::bbDown, "D", "E", [](const TGS232& g) { return g.RotatorEl() <= 0; }},
-    {&TMain::bbUp, "U", "E",
+    {&TMain::bbDown, Command::TurnTo(TurnDirection::Down), StopEl,
+     [](const TGS232& g) { return g.RotatorEl() <= 0; }},
+    {&TMain::bbUp, Command::TurnTo(TurnDirection::Up), StopEl,
      [](const TGS232& g) {
          return (g.ElRotator() == el180 && g.RotatorEl() >= 180) ||
                 (g.ElRotator() == el90 && g.RotatorEl() >= 90);

@@ -1,11 +1,10 @@
 #include "rotator/GS232.h"
 
-#include "platform/ISerialDevice.h"
 #include "platform/ScopeGuard.h"
+#include "rotator/Gs232SerialWire.h"
 #include "rotator/PositionReply.h"
 #include "rotator/RotatorMath.h"
-#include "serial/ByteText.h"
-#include "serial/CPortX.h"
+#include "rotator/RotctldWire.h"
 #include "settings/KeyFallback.h"
 #include "settings/XMLInifile.h"
 
@@ -22,21 +21,23 @@ int TruncDegrees(double degrees) {
     return std::isfinite(degrees) ? static_cast<int>(std::fmod(std::trunc(degrees), 360.0)) : 0;
 }
 
+using Command = RotatorCommand;
+
 } // namespace
 
-TGS232::TGS232(ISerialDevice& device, IUiThread& uiThread, IMessageBox& messages,
-               const LocaleFormats& formats, MonotonicNow now)
-    : FDevice(device), FUiThread(uiThread), FMessages(messages), FFormats(formats),
-      FNow(std::move(now)), CPortX(std::make_unique<TCPortX>(device, uiThread)) {}
+TGS232::TGS232(ISerialDevice& device, ITcpSocket& socket, IUiThread& uiThread,
+               IMessageBox& messages, const LocaleFormats& formats, MonotonicNow now)
+    : FDevice(device), FSocket(socket), FUiThread(uiThread), FMessages(messages), FFormats(formats),
+      FNow(std::move(now)), FWire(std::make_unique<Gs232SerialWire>(device, uiThread)) {}
 
 TGS232::~TGS232() = default;
 
 template <class Send> void TGS232::Greet(Send send) {
     ClearPort();
-    send("");
+    send(Command::Make(Command::Kind::Wake));
     ClearPort();
-    send("S");
-    send(SpeedCommand(FRotateSpeed + 1));
+    send(Command::Make(Command::Kind::Stop));
+    send(Command::SpeedOf(FRotateSpeed));
 }
 
 bool TGS232::Open(const std::string& FileName) {
@@ -50,7 +51,7 @@ bool TGS232::Open(const std::string& FileName) {
         FLastFailedOpen = FNow();
         return false;
     }
-    Greet([this](const std::string& Cmd) { SendCommand(Cmd, TCaller::Timer); });
+    Greet([this](const RotatorCommand& Cmd) { SendCommand(Cmd, TCaller::Timer); });
     FOpend = !FLinkLost;
     FGreeting = TGreeting::FirstQuery;
     return true;
@@ -62,15 +63,15 @@ bool TGS232::Reconnect(const std::string& FileName) {
     try {
         if (!OpenPort(FileName, true))
             return false;
-        Greet([this](const std::string& Cmd) {
-            if (CPortX)
-                CPortX->SendStr(Cmd + "\r");
+        Greet([this](const RotatorCommand& Cmd) {
+            if (FWire->IsOpen())
+                FWire->Send(Cmd);
         });
     } catch (const std::exception&) {
         DropLink();
         return false;
     }
-    if (!CPortX)
+    if (!FWire->IsOpen())
         return false; // gone again while clearing
     FLinkLost = false;
     FOpend = true;
@@ -79,8 +80,7 @@ bool TGS232::Reconnect(const std::string& FileName) {
 }
 
 bool TGS232::OpenPort(const std::string& FileName, bool Quiet) {
-    CPortX.reset();
-    CPortX = std::make_unique<TCPortX>(FDevice, FUiThread);
+    DropLink();
     TXMLIniFile ini(FileName, FFormats);
     ini.OpenNode(SectionOptionsCom, true);
     const auto text = [&](const char* key, const char* Default) {
@@ -88,27 +88,23 @@ bool TGS232::OpenPort(const std::string& FileName, bool Quiet) {
                           [&] { return ini.ReadString(key, Default); })
             .value_or(Default);
     };
-    const std::string port = text(KeyComPort, "COM3");
-    CPortX->SetPort(port);
-    CPortX->SetBaudRate(text(KeyBaudRate, "9600"));
-    CPortX->SetDataBits(text(KeyDataBits, "8"));
-    CPortX->SetParity(text(KeyParity, "NONE"));
-    CPortX->SetStopBits(text(KeyStopBits, "1"));
-    CPortX->SetFlowControl(text(KeyFlowControl, "NONE"));
+    const TRotatorLink link = RotatorLinkOf(TryReadKey(Quiet ? nullptr : &FMessages, [&] {
+                                                return ini.ReadInteger(KeyLink, 0);
+                                            }).value_or(0));
+    if (link != FLink) {
+        FLink = link;
+        FWire = MakeWire(link);
+    }
     FSendFailure.Shown = false;
     FRecvFailure.Shown = false;
-    FPortName = port;
-    FPortInUse = false;
-    try {
-        CPortX->Open();
+    FRefusalShown.clear();
+    const IRotatorWire::OpenResult opened = FWire->Open(text);
+    FPortName = FWire->Name();
+    FPortInUse = opened == IRotatorWire::OpenResult::InUse;
+    if (opened == IRotatorWire::OpenResult::Opened)
         return true;
-    } catch (const EComPort& e) {
-        FPortInUse = e.Code() == ComErr::Open && FDevice.IsInUse(e.WinCode());
-    } catch (const std::exception&) {
-    }
-    CPortX.reset();
     if (!Quiet)
-        FMessages.Show(port + "をOpenできません", MessageKind::Information);
+        FMessages.Show(FPortName + "をOpenできません", MessageKind::Information);
     return false;
 }
 
@@ -142,7 +138,7 @@ void TGS232::Close(bool Park) {
             GotoParking(TCaller::User);
             DelayMs(FUiThread, 500, FNow);
         }
-        SendCommand("", TCaller::Timer);
+        SendCommand(Command::Make(Command::Kind::Wake), TCaller::Timer);
         ClearPort();
     } catch (const std::exception&) {
         // Nothing is left to do about a link that is going; a port that stays broken is
@@ -150,12 +146,15 @@ void TGS232::Close(bool Park) {
     }
 }
 
+std::unique_ptr<IRotatorWire> TGS232::MakeWire(TRotatorLink link) const {
+    if (link == lkRotctld)
+        return std::make_unique<RotctldWire>(FSocket, FNow);
+    return std::make_unique<Gs232SerialWire>(FDevice, FUiThread);
+}
+
 void TGS232::DropLink() {
-    const std::unique_ptr<TCPortX> port = std::move(CPortX);
-    if (!port)
-        return;
     try {
-        port->Close();
+        FWire->Close();
     } catch (const std::exception&) {
         // The port has released its device all the same.
     }
@@ -168,13 +167,11 @@ void TGS232::LoseLink() {
 }
 
 void TGS232::ClearPort() {
-    if (!CPortX)
+    if (!FWire->IsOpen())
         return;
     try {
-        CPortX->Clear();
-    } catch (const EComPort& e) {
-        if (!e.DeviceLost())
-            throw;
+        FWire->Clear();
+    } catch (const ERotatorLinkGone&) {
         LoseLink();
     }
 }
@@ -186,13 +183,21 @@ void TGS232::OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange) {
         return;
     bool deviceLost = false;
     try {
-        if (!CPortX)
-            throw EComPort::CreateNoWinCode(ComErr::NotOpen);
-        exchange(*CPortX);
+        if (!FWire->IsOpen())
+            throw std::runtime_error("not open");
+        exchange(*FWire);
         Report.Shown = false;
         return;
-    } catch (const EComPort& e) {
-        deviceLost = e.DeviceLost();
+    } catch (const ERotatorLinkGone&) {
+        deviceLost = true;
+    } catch (const ERotatorRefused& e) {
+        // The link is fine; the rotator said no. The timer's moves ask again on every tick,
+        // each a little further out of the travel: told of once in a pass.
+        if (Caller != TCaller::User && !FRefusalShown.empty())
+            return;
+        FRefusalShown = e.what();
+        FMessages.Show(e.what(), MessageKind::Plain);
+        return;
     } catch (const std::exception&) {
     }
     if (deviceLost)
@@ -208,33 +213,30 @@ void TGS232::OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange) {
     FMessages.Show(Report.Text, MessageKind::Plain);
 }
 
-void TGS232::SendCommand(const std::string& Text, TCaller Caller) {
-    OnLink(Caller, FSendFailure, [&](TCPortX& port) { port.SendStr(Text + "\r"); });
+void TGS232::SendCommand(const RotatorCommand& Command, TCaller Caller) {
+    OnLink(Caller, FSendFailure, [&](IRotatorWire& wire) { wire.Send(Command); });
 }
 
 void TGS232::ReceiveText(int Len, std::string& Text, TCaller Caller) {
     Text.clear();
-    OnLink(Caller, FRecvFailure, [&](TCPortX& port) {
-        std::string line;
-        port.RecvLine(Len, line);
-        Text = std::move(line);
-    });
+    OnLink(Caller, FRecvFailure, [&](IRotatorWire& wire) { Text = wire.Receive(Len, true); });
 }
 
-void TGS232::DoCmd(const std::string& Cmd, TCaller Caller) {
+void TGS232::DoCmd(const RotatorCommand& Cmd, TCaller Caller) {
     SendCommand(Cmd, Caller);
 }
 
 void TGS232::Stop(TCaller Caller) {
     FTarget.reset(); // stopped on purpose, not short
-    SendCommand("S", Caller);
+    SendCommand(Command::Make(Command::Kind::Stop), Caller);
 }
 
 void TGS232::DoRecv(int Len, std::string& Reply) {
     Reply.clear();
     std::string text;
     try {
-        OnLink(TCaller::User, FRecvFailure, [&](TCPortX& port) { port.RecvStr(Len, text); });
+        OnLink(TCaller::User, FRecvFailure,
+               [&](IRotatorWire& wire) { text = wire.Receive(Len, false); });
         if (!text.empty())
             Reply = text;
     } catch (const std::exception&) {
@@ -255,28 +257,24 @@ void TGS232::GotoParking(TCaller Caller) {
         SetParkingAz(0);
     if (FParkingEl < 0)
         SetParkingEl(0);
-    SendCommand(PointCommand(ParkingRotatorAz(), FParkingEl), Caller);
+    SendCommand(Command::PointTo(ParkingRotatorAz(), FParkingEl), Caller);
 }
 
 bool TGS232::GetPos(int& Az, int& El, TCaller Caller) {
     std::string reply;
     try {
         const PositionQuery query = FElRotator == elNone ? PositionQuery::Az : PositionQuery::AzEl;
-        SendCommand(QueryCommand(query), Caller);
+        SendCommand(Command::Ask(query), Caller);
         ReceiveText(20, reply, Caller);
         CheckHeard(reply);
-        // Counted and parsed as the bytes that came, one character each.
-        const std::vector<std::uint8_t> bytes = TextToBytes(reply);
-        std::string text(bytes.begin(), bytes.end());
-        if (auto tail = ReplyAfterStrayBytes(text, query, FGs232BReplies))
-            text = std::move(*tail);
-        if (!AcceptedReplyLength(query, text.size(), FGs232BReplies))
+        const std::optional<RotatorReading> reading =
+            FWire->ReadPosition(reply, query, FGs232BReplies);
+        if (!reading)
             return false;
         FAntennaAz = FAntennaEl = FRotatorAz = FRotatorEl = 0;
-        const RotatorReading reading = ReadRotatorPosition(text, query, FGs232BReplies);
-        FRotatorAz = reading.Az;
-        FRotatorEl = reading.El;
-        if (!reading.Converted)
+        FRotatorAz = reading->Az;
+        FRotatorEl = reading->El;
+        if (!reading->Converted)
             return false;
         FPreviousReading = FReading;
         FReading = Direction{FRotatorAz, FRotatorEl};
@@ -302,7 +300,7 @@ void TGS232::CheckHeard(const std::string& Reply) {
         return;
     }
     if (FGreeting == TGreeting::AwaitingAnswer) {
-        Greet([this](const std::string& Cmd) { SendCommand(Cmd, TCaller::Timer); });
+        Greet([this](const RotatorCommand& Cmd) { SendCommand(Cmd, TCaller::Timer); });
         // The moves sent while it was deaf are lost: the next one goes out whole.
         Az_p = El_p = std::numeric_limits<int>::min();
     }
@@ -327,6 +325,8 @@ void TGS232::JudgeRotatorMode(int AzOffset, double AosAz, double MaxAz, double L
     }
     isAos = false;
     isLos = false;
+    // A target refused in the last pass is told of again if this one asks for it.
+    FRefusalShown.clear();
 }
 
 bool TGS232::Move(int SatAz, int SatEl) {
@@ -366,7 +366,7 @@ void TGS232::SendTowards(int SatEl, int Az, int El, bool AzOnly) {
     if (isAos && !isLos && SatEl < 0)
         isLos = true; // the LOS step itself is still sent
     AzOnly = AzOnly || FElRotator == elNone;
-    SendCommand(AzOnly ? AzimuthCommand(az) : PointCommand(az, el), TCaller::Timer);
+    SendCommand(AzOnly ? Command::AzimuthTo(az) : Command::PointTo(az, el), TCaller::Timer);
     const int targetEl = !AzOnly ? el : FTarget ? FTarget->El : FReading ? FReading->El : 0;
     FTarget = Direction{az, targetEl};
     Az_p = Az;

@@ -1,5 +1,6 @@
-// The rotator controller: the serial link to a GS-232 controller, its commands, the position
-// query, parking, and the rotate mode of a pass with the targets that follow from it.
+// The rotator controller: the link to the rotator (a GS-232 controller on a serial port, or
+// a rotator behind rotctld), its commands, the position query, parking, and the rotate mode
+// of a pass with the targets that follow from it.
 #pragma once
 
 #include "app/uConstant.h"
@@ -7,6 +8,7 @@
 #include "platform/IMessageBox.h"
 #include "platform/IUiThread.h"
 #include "platform/LocaleFormats.h"
+#include "rotator/IRotatorWire.h"
 #include "rotator/PositionReply.h"
 #include "rotator/RotatorMath.h"
 
@@ -18,7 +20,7 @@
 namespace zt {
 
 class ISerialDevice;
-class TCPortX;
+class ITcpSocket;
 
 // Standing: no target, or within a degree of it (a controller stops about there).
 // OnTheWay: moved since the previous read. StoppedShort: standing off its target.
@@ -31,24 +33,25 @@ enum class TCaller { Timer, User, ParkingFollows };
 
 class TGS232 {
 public:
-    // A link object is made at once but not opened. device, uiThread, messages and formats
-    // must outlive the controller; now is the clock of the parking wait.
-    TGS232(ISerialDevice& device, IUiThread& uiThread, IMessageBox& messages,
+    // A link object is made at once but not opened. device, socket, uiThread, messages and
+    // formats must outlive the controller; now is the clock of the parking wait and of the
+    // network link's replies.
+    TGS232(ISerialDevice& device, ITcpSocket& socket, IUiThread& uiThread, IMessageBox& messages,
            const LocaleFormats& formats, MonotonicNow now = std::chrono::steady_clock::now);
     ~TGS232();
     TGS232(const TGS232&) = delete;
     TGS232& operator=(const TGS232&) = delete;
 
-    // Opens the link with the "/Options/Com" settings of the settings file FileName, then
-    // sends a lone CR, "S" and the speed. Call only while not Opend. false: the port did not
-    // open, and the user has been told; that, or a device lost during the sequence, leaves
-    // LinkLost.
+    // Opens the link ("Link": the serial port or rotctld) with the "/Options/Com" settings of
+    // the settings file FileName, then sends a lone CR, "S" and the speed. Call only while not
+    // Opend. false: the port did not open, and the user has been told; that, or a device lost
+    // during the sequence, leaves LinkLost.
     bool Open(const std::string& FileName);
     // Park: send the parking position and wait 500 ms (messages keep flowing) first.
     // Never throws: whatever fails, the link is closed and destroyed afterwards, and at most
     // one "Send Error" is shown (a failed clear or close shows nothing).
     void Close(bool Park);
-    void DoCmd(const std::string& Cmd, TCaller Caller = TCaller::User);
+    void DoCmd(const RotatorCommand& Cmd, TCaller Caller = TCaller::User);
     void DoRecv(int Len, std::string& Reply);
     void Stop(TCaller Caller = TCaller::User);
     void GotoParking(TCaller Caller = TCaller::User);
@@ -82,7 +85,7 @@ public:
     bool ReconnectWhenDue(const std::string& FileName);
     // The last attempt to open found the port held by another program.
     bool PortInUse() const { return FPortInUse; }
-    // The port of the last attempt to open, as the settings name it.
+    // The port (or host:port) of the last attempt to open, as the settings name it.
     const std::string& PortName() const { return FPortName; }
     // Also accept a GS-232B's replies, "AZ=aaa  EL=eee" and "AZ=aaa".
     bool Gs232BReplies() const { return FGs232BReplies; }
@@ -125,12 +128,13 @@ private:
     // The opening sequence, each command through send: a lone CR between two clears, "S",
     // the speed.
     template <class Send> void Greet(Send send);
-    // Closes and destroys the link, whatever fails.
+    std::unique_ptr<IRotatorWire> MakeWire(TRotatorLink link) const;
+    // Closes the link, whatever fails.
     void DropLink();
     // The device is gone: the link with it, until Reconnect.
     void LoseLink();
     void ReceiveText(int Len, std::string& Text, TCaller Caller);
-    void SendCommand(const std::string& Text, TCaller Caller);
+    void SendCommand(const RotatorCommand& Command, TCaller Caller);
     // Runs exchange on the link; on failure reports it to the user by the rules of Caller,
     // and closes a link whose device is gone.
     template <class Exchange> void OnLink(TCaller Caller, TLinkReport& Report, Exchange exchange);
@@ -146,12 +150,16 @@ private:
     void SendTowards(int SatEl, int Az, int El, bool AzOnly);
 
     ISerialDevice& FDevice;
+    ITcpSocket& FSocket;
     IUiThread& FUiThread;
     IMessageBox& FMessages;
     LocaleFormats FFormats;
     MonotonicNow FNow;
 
-    std::unique_ptr<TCPortX> CPortX;
+    TRotatorLink FLink = lkSerial;
+    std::unique_ptr<IRotatorWire> FWire;
+    // The refusal of the timer's commands told of in this pass; the timer tells of one.
+    std::string FRefusalShown;
     TLinkReport FSendFailure{"Send Error"};
     TLinkReport FRecvFailure{"Recv Error"};
     bool FLinkLost = false;

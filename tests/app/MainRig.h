@@ -13,6 +13,7 @@
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeSerialDevice.h"
+#include "tests/fakes/FakeTcpSocket.h"
 #include "tests/fakes/FakeTone.h"
 #include "tests/fakes/FakeUiHost.h"
 #include "tests/fakes/FakeUiThread.h"
@@ -207,9 +208,9 @@ struct MainRig {
 
     void Create() {
         IMainDialogs& shown = realDialogs ? *realDialogs : static_cast<IMainDialogs&>(dialogs);
-        main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, device, ui,
-                                                   shown, LocaleFormats::Japanese(), exe,
-                                                   [this] { return now; }, folders});
+        main = app.CreateForm<TMain>(TMainServices{registry, windows, files, ini, tone, device,
+                                                   socket, ui, shown, LocaleFormats::Japanese(),
+                                                   exe, [this] { return now; }, folders});
     }
     // The real Options dialog (driven by host.Script) on a machine where its defaults pass
     // its check, instead of the scripted answers.
@@ -254,6 +255,7 @@ struct MainRig {
     FakeIniFile ini;
     TracingTone tone{trace};
     FakeSerialDevice device;
+    FakeTcpSocket socket;
     FakeUiThread ui;
     ScriptedDialogs dialogs;
     RecordingMessages messages;

@@ -19,7 +19,7 @@ TEST(Gs232DriverFaults, WritesHeldByHardwareFlowControlAreSendErrors) {
     rig.messages.shown.clear();
     int az = 1, el = 2;
     EXPECT_FALSE(rig.gs.GetPos(az, el));
-    rig.gs.DoCmd("L");
+    rig.gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Left));
     EXPECT_EQ(rig.messages.texts(), Texts{"Send Error"}) << "the timer once, the user each time";
     EXPECT_EQ(rig.device.Written(), "");
     EXPECT_FALSE(rig.gs.LinkLost()) << "the port itself is there";
@@ -40,7 +40,7 @@ TEST(Gs232DriverFaults, ADriverThatNeverCompletesLosesTheLinkInsteadOfHanging) {
     Gs232Rig user;
     user.OpenQuietly();
     user.device.stallTransfers = true;
-    user.gs.DoCmd("L");
+    user.gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Left));
     EXPECT_TRUE(user.gs.LinkLost());
     EXPECT_EQ(user.messages.texts(), Texts{"Send Error"});
 }

@@ -94,7 +94,7 @@ TEST(Gs232Link, CommandsOnAClosedLinkReportSendErrorAndCarryOn) {
         }
         rig.messages.shown.clear();
         rig.gs.Stop();
-        rig.gs.DoCmd("L");
+        rig.gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Left));
         rig.gs.SetParkingAz(-5);
         rig.gs.GotoParking();
         EXPECT_EQ(rig.gs.ParkingAz(), 0);
@@ -119,7 +119,7 @@ TEST(Gs232Link, DirectCommandsAndRawReceive) {
     rig.device.reply = [](const std::string& w) {
         return w == "R\r" ? std::string(" ok\r\n") : "";
     };
-    rig.gs.DoCmd("R");
+    rig.gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Right));
     rig.gs.Stop();
     EXPECT_EQ(rig.device.TakeWritten(), "R\rS\r");
     std::string reply = "old";
@@ -153,7 +153,9 @@ TEST(Gs232Link, TheTimerReportsADeadLinkOnceTheUserEveryTime) {
         {"timer's query again", timerQuery, {}},
         {"move", [](TGS232& gs) { gs.Move(123, 45); }, {}},
         {"stop for the timer", [](TGS232& gs) { gs.Stop(TCaller::Timer); }, {}},
-        {"direction button", [](TGS232& gs) { gs.DoCmd("L"); }, {"Send Error"}},
+        {"direction button",
+         [](TGS232& gs) { gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Left)); },
+         {"Send Error"}},
         {"go to parking", [](TGS232& gs) { gs.GotoParking(); }, {"Send Error"}},
         {"stop", [](TGS232& gs) { gs.Stop(); }, {"Send Error"}},
         {"Get Position", userQuery, {"Send Error", "Recv Error"}},

@@ -38,7 +38,7 @@ TEST(Gs232Reconnect, ADeviceGoneClosesTheLinkAndTheTimerStaysQuiet) {
         EXPECT_TRUE(rig.device.TakeTrace().empty()) << "nothing on the wire while lost";
         EXPECT_TRUE(rig.messages.shown.empty());
         // The user's own command is refused out loud, every time.
-        rig.gs.DoCmd("L");
+        rig.gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Left));
         rig.gs.GotoParking();
         EXPECT_EQ(rig.messages.texts(), (Trace{"Send Error", "Send Error"}));
         EXPECT_TRUE(rig.gs.LinkLost());

@@ -8,6 +8,7 @@
 #include "settings/XMLInifile.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeSerialDevice.h"
+#include "tests/fakes/FakeTcpSocket.h"
 #include "tests/fakes/FakeUiThread.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ struct Gs232Rig {
             device.Note("pump " + std::to_string(ms));
             now += std::chrono::milliseconds(ms);
         };
+        socket.onWait = [this](std::uint32_t ms) { now += std::chrono::milliseconds(ms); };
         std::filesystem::create_directories(dir);
     }
     ~Gs232Rig() { std::filesystem::remove_all(dir); }
@@ -94,10 +96,11 @@ struct Gs232Rig {
     }
 
     TracingDevice device;
+    FakeTcpSocket socket;
     FakeUiThread ui;
     FakeMessageBox messages;
     std::chrono::steady_clock::time_point now{};
-    TGS232 gs{device, ui, messages, LocaleFormats{}, [this] { return now; }};
+    TGS232 gs{device, socket, ui, messages, LocaleFormats{}, [this] { return now; }};
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         ("zt-rotator-" +

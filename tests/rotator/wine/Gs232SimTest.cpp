@@ -6,6 +6,7 @@
 #include "rotator/GS232.h"
 #include "settings/XMLInifile.h"
 #include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/FakeTcpSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST(Gs232Sim, TurnsToMoveTargetsAndByHand) {
     FakeMessageBox messages;
     Win32UiThread ui{messages};
     Win32SerialDevice device;
-    TGS232 gs{device, ui, messages, LocaleFormats{}};
+    FakeTcpSocket socket;
+    TGS232 gs{device, socket, ui, messages, LocaleFormats{}};
     gs.SetRotateSpeed(3); // X4: 6 deg/s azimuth, 3 deg/s elevation in rotator time
     ASSERT_TRUE(gs.Open(settings));
 
@@ -73,9 +75,9 @@ TEST(Gs232Sim, TurnsToMoveTargetsAndByHand) {
     EXPECT_LT(took, 15.0 + 1.2 * scale) << "reached within about two queries of its time";
 
     // Held to the right for 0.5 s of wall clock (5 s of rotator time: 30 degrees), released.
-    gs.DoCmd("R");
+    gs.DoCmd(RotatorCommand::TurnTo(TurnDirection::Right));
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(5000 / scale)));
-    gs.DoCmd("A");
+    gs.DoCmd(RotatorCommand::Make(RotatorCommand::Kind::StopAz));
     ASSERT_TRUE(gs.GetPos(az, el));
     EXPECT_NEAR(az, 120, 8);
     const int stopped = az;
@@ -98,7 +100,8 @@ TEST(Gs232SimB, PositionRepliesOfAGs232B) {
     FakeMessageBox messages;
     Win32UiThread ui{messages};
     Win32SerialDevice device;
-    TGS232 gs{device, ui, messages, LocaleFormats{}};
+    FakeTcpSocket socket;
+    TGS232 gs{device, socket, ui, messages, LocaleFormats{}};
     gs.SetRotateSpeed(3);
     ASSERT_TRUE(gs.Open(settings));
     int az = -1, el = -1;
@@ -141,7 +144,8 @@ TEST(Gs232SimPulled, ALostLinkIsQuietAndComesBackWithTheAdapter) {
     FakeMessageBox messages;
     Win32UiThread ui{messages};
     Win32SerialDevice device;
-    TGS232 gs{device, ui, messages, LocaleFormats{}};
+    FakeTcpSocket socket;
+    TGS232 gs{device, socket, ui, messages, LocaleFormats{}};
     ASSERT_TRUE(gs.Open(settings));
     int az = -1, el = -1;
     ASSERT_TRUE(gs.GetPos(az, el));

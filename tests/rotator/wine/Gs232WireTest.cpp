@@ -6,6 +6,7 @@
 #include "rotator/GS232.h"
 #include "settings/XMLInifile.h"
 #include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/FakeTcpSocket.h"
 #include "tests/rotator/wine/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ struct Gs232Wire : testing::Test {
     FakeMessageBox messages;
     Win32UiThread ui{messages};
     Win32SerialDevice device;
-    TGS232 gs{device, ui, messages, LocaleFormats{}};
+    FakeTcpSocket socket;
+    TGS232 gs{device, socket, ui, messages, LocaleFormats{}};
 };
 
 // A transmit purge can discard a byte the peer has not read yet (a few per cent of the time
