@@ -159,6 +159,9 @@ void TOptions::LoadOptions() {
     text(KeyParity, "None", &TOptions::SetParity);
     text(KeyStopBits, "1", &TOptions::SetStopBits);
     text(KeyFlowControl, "Hardware", &TOptions::SetFlowControl);
+    number(KeyLink, lkSerial, [this](int v) { SetLink(RotatorLinkOf(v)); });
+    text(KeyHost, "127.0.0.1", &TOptions::SetHost);
+    number(KeyNetPort, 4533, [this](int v) { SetNetPort(v); });
 
     ini.OpenNode(SectionOptionsGS232, true);
     // An ordinal the radio groups do not offer selects their first item.
@@ -205,13 +208,17 @@ void TOptions::SaveOptions() {
     ini.UpdateFile();
 
     OpenForSaving(ini, SectionOptionsCom,
-                  {KeyComPort, KeyBaudRate, KeyDataBits, KeyParity, KeyStopBits, KeyFlowControl});
+                  {KeyComPort, KeyBaudRate, KeyDataBits, KeyParity, KeyStopBits, KeyFlowControl,
+                   KeyLink, KeyHost, KeyNetPort});
     ini.WriteString(KeyComPort, FComPort);
     ini.WriteInteger(KeyBaudRate, FBaudRate);
     ini.WriteString(KeyDataBits, FDataBits);
     ini.WriteString(KeyParity, FParity);
     ini.WriteString(KeyStopBits, FStopBits);
     ini.WriteString(KeyFlowControl, FFlowControl);
+    ini.WriteInteger(KeyLink, FLink);
+    ini.WriteString(KeyHost, FHost);
+    ini.WriteInteger(KeyNetPort, FNetPort);
     ini.CloseNode();
     ini.UpdateFile();
 
@@ -292,8 +299,25 @@ bool TOptions::ValidateOptions() {
         ShowError("Tolerance: 0 to " + std::to_string(MaxTolerance) + " degrees");
         return false;
     }
+    if (FLink == lkRotctld)
+        return ValidateNetwork();
     if (!FindPort(FPorts, FComPort)) {
         ShowError("Com PortのPort No.が誤っています");
+        return false;
+    }
+    return true;
+}
+
+bool TOptions::ValidateNetwork() {
+    // A host with blanks in it is no name at all, and the OS would only say so later.
+    if (FHost.empty() || FHost.find_first_of(" \t") != std::string::npos) {
+        ShowError("rotctldのHostが誤っています");
+        edtHost.SetFocus();
+        return false;
+    }
+    if (FNetPort < 1 || FNetPort > 65535) {
+        ShowError("rotctldのPortが誤っています");
+        edtNetPort.SetFocus();
         return false;
     }
     return true;

@@ -82,6 +82,12 @@ public:
     void SetParkingEl(int Value);
     bool GoParking() const { return FGoParking; }
     void SetGoParking(bool Value);
+    TRotatorLink Link() const { return FLink; }
+    void SetLink(TRotatorLink Value);
+    const std::string& Host() const { return FHost; }
+    void SetHost(const std::string& Value);
+    int NetPort() const { return FNetPort; }
+    void SetNetPort(int Value);
     bool Gs232BReplies() const { return FGs232BReplies; }
     void SetGs232BReplies(bool Value);
     // Degrees, 0 to MaxTolerance; OK refuses others.
@@ -167,6 +173,12 @@ public:
     ComboBox cmbFlowControl{tabCom};
     Button btnOk1{tabCom};
     Button btnCancel1{tabCom};
+    // The rotator on the port above, or behind rotctld at the host and port below.
+    RadioGroup rgpLink{tabCom};
+    Label lblHost{tabCom};
+    Edit edtHost{tabCom};
+    Label lblNetPort{tabCom};
+    Edit edtNetPort{tabCom};
 
 private:
     void LayOut();
@@ -185,6 +197,8 @@ private:
     void SavePlacement();
     void SaveOptions();
     bool ValidateOptions();
+    // The host and port of the rotctld link.
+    bool ValidateNetwork();
     void PickFile(Edit& box, const char* defaultExt, const char* filter,
                   void (TOptions::*setHeld)(const std::string&));
     void ShowError(const std::string& text);
@@ -221,6 +235,9 @@ private:
     bool FGs232BReplies = false;
     int FTolerance = 0;
     bool FLead = false;
+    TRotatorLink FLink = lkSerial;
+    std::string FHost;
+    int FNetPort = 0;
     std::string FXMLIniFile;
 };
 

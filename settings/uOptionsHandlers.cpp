@@ -48,6 +48,19 @@ void TOptions::SetComPort(const std::string& Value) {
     cmbComPort.SetText(PortCaption(FPorts, Value));
 }
 
+void TOptions::SetLink(TRotatorLink Value) {
+    FLink = Value;
+    rgpLink.SetItemIndex(Value);
+}
+
+void TOptions::SetHost(const std::string& Value) {
+    Hold(FHost, Value, edtHost);
+}
+
+void TOptions::SetNetPort(int Value) {
+    Hold(FNetPort, Value, edtNetPort);
+}
+
 void TOptions::SetBaudRate(int Value) {
     Hold(FBaudRate, Value, cmbBaudRate);
 }
@@ -206,6 +219,8 @@ void TOptions::ConnectEdits() {
     cmbStopBits.OnChange = text(cmbStopBits, FStopBits);
     cmbFlowControl.OnChange = text(cmbFlowControl, FFlowControl);
     cmbBaudRate.OnChange = number(cmbBaudRate, FBaudRate);
+    edtHost.OnChange = text(edtHost, FHost);
+    edtNetPort.OnChange = number(edtNetPort, FNetPort);
     edtParkingAz.OnChange = number(edtParkingAz, FParkingAz);
     edtParkingEl.OnChange = number(edtParkingEl, FParkingEl);
     edtTolerance.OnChange = number(edtTolerance, FTolerance);

@@ -127,6 +127,16 @@ void TOptions::LayOut() {
     btnOk1.SetBounds(256, 9, 65, 33);
     btnCancel1.SetBounds(256, 48, 65, 33);
     MakeOkCancel(btnOk1, btnCancel1);
+    rgpLink.SetBounds(220, 88, 122, 58);
+    rgpLink.SetCaption("Link");
+    rgpLink.SetItems({"COM port", "rotctld"});
+    rgpLink.SetItemIndex(0);
+    PlaceLabel(lblHost, 220, 154, "Host");
+    edtHost.SetBounds(252, 150, 90, 23);
+    edtHost.SetImeOff(true);
+    PlaceLabel(lblNetPort, 220, 180, "Port");
+    PlaceNumberBox(edtNetPort, 252, 176, 50, true);
+    edtNetPort.SetMaxLength(5);
 }
 
 void TOptions::ConnectHandlers() {
@@ -138,6 +148,7 @@ void TOptions::ConnectHandlers() {
     edtAzOffset.OnChange = [this] { edtAzOffsetChange(); };
     rgpAzimuth.OnClick = [this] { rgpAzimuthClick(); };
     rgpElevation.OnClick = [this] { rgpElevationClick(); };
+    rgpLink.OnClick = [this] { FLink = RotatorLinkOf(rgpLink.ItemIndex()); };
     btnFile1.OnClick = [this] { btnFile1Click(); };
     btnFile2.OnClick = [this] { btnFile2Click(); };
     btnGetPosition.OnClick = [this] { btnGetPositionClick(); };

@@ -46,6 +46,34 @@ TEST_F(OptionsClose, FirstFailureIsReportedCentredAndOkStaysOpen) {
         {"port not in the list", [](TOptions& d) { d.SetComPort("COM9"); },
          "Com PortのPort No.が誤っています", listed},
         {"no serial ports at all", [](TOptions&) {}, "Com PortのPort No.が誤っています", {}},
+        // Through rotctld the serial port is not asked for; the host and port are.
+        {"rotctld without a host",
+         [](TOptions& d) {
+             d.SetLink(lkRotctld);
+             d.SetHost("");
+         },
+         "rotctldのHostが誤っています",
+         {}},
+        {"rotctld host with a blank",
+         [](TOptions& d) {
+             d.SetLink(lkRotctld);
+             d.SetHost("mast example");
+         },
+         "rotctldのHostが誤っています", listed},
+        {"rotctld port 0",
+         [](TOptions& d) {
+             d.SetLink(lkRotctld);
+             d.SetNetPort(0);
+         },
+         "rotctldのPortが誤っています",
+         {}},
+        {"rotctld port past 65535",
+         [](TOptions& d) {
+             d.SetLink(lkRotctld);
+             d.SetNetPort(65536);
+         },
+         "rotctldのPortが誤っています",
+         {}},
     };
     for (const auto& c : cases) {
         for (bool ok : {true, false}) {
@@ -64,6 +92,16 @@ TEST_F(OptionsClose, FirstFailureIsReportedCentredAndOkStaysOpen) {
             EXPECT_TRUE(messages.shown[0].centred);
         }
     }
+}
+
+TEST_F(OptionsClose, RotctldWithAHostAndPortNeedsNoSerialPort) {
+    Configure();
+    SetPorts({});
+    auto dialog = Create();
+    dialog->rgpLink.ClickItem(1);
+    EXPECT_TRUE(Press(*dialog, dialog->btnOk1));
+    EXPECT_EQ(dialog->GetModalResult(), ModalResult::Ok);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(OptionsClose, RegistryMessageNamesTheIniBoxText) {

@@ -18,7 +18,10 @@ const StoredKeys Configured = {
       {"DataBits", "8"},
       {"Parity", "Even"},
       {"StopBits", "2"},
-      {"FlowControl", "Software"}}},
+      {"FlowControl", "Software"},
+      {"Link", "0"},
+      {"Host", "mast.example"},
+      {"NetPort", "4534"}}},
     {"/Options/GS232",
      {{"Interval", "0"},
       {"AzRotator", "1"},
@@ -54,6 +57,8 @@ TEST_F(OptionsLoadSave, OkAtOnceWritesBackExactlyWhatWasLoaded) {
     EXPECT_TRUE(dialog->cbxGs232BReplies.Checked());
     EXPECT_EQ(dialog->edtTolerance.Text(), "3");
     EXPECT_TRUE(dialog->cbxLead.Checked());
+    EXPECT_EQ(dialog->rgpLink.ItemIndex(), 0);
+    EXPECT_EQ(dialog->edtHost.Text(), "mast.example");
     ASSERT_TRUE(Press(*dialog, dialog->btnOk0)); // lower-case com3 is the listed COM3
     EXPECT_EQ(dialog->GetModalResult(), ModalResult::Ok);
     StoredKeys expected = Configured;
@@ -81,7 +86,10 @@ TEST_F(OptionsLoadSave, FreshFileGetsTheDialogDefaultsAndTheFirstListedPort) {
                                                   {"DataBits", "8"},
                                                   {"Parity", "None"},
                                                   {"StopBits", "1"},
-                                                  {"FlowControl", "Hardware"}}));
+                                                  {"FlowControl", "Hardware"},
+                                                  {"Link", "0"},
+                                                  {"Host", "127.0.0.1"},
+                                                  {"NetPort", "4533"}}));
     EXPECT_EQ(stored.at("/Options/GS232"),
               (std::map<std::string, std::string>{{"Interval", "1000"},
                                                   {"AzRotator", "0"},
@@ -185,6 +193,9 @@ TEST_F(OptionsLoadSave, EditsInEveryBoxReachWhatOkWrites) {
     dialog->cbxGs232BReplies.Click();
     dialog->edtTolerance.EnterText("10");
     dialog->cbxLead.Click();
+    dialog->rgpLink.ClickItem(1);
+    dialog->edtHost.EnterText("192.168.1.20");
+    dialog->edtNetPort.EnterText("4540");
     ASSERT_TRUE(Press(*dialog, dialog->btnOk0));
     StoredKeys stored = Stored();
     EXPECT_EQ(stored["/Options/App"]["Inifile"], DefaultIni);
@@ -194,6 +205,9 @@ TEST_F(OptionsLoadSave, EditsInEveryBoxReachWhatOkWrites) {
     EXPECT_EQ(stored["/Options/Com"]["Parity"], "");
     EXPECT_EQ(stored["/Options/Com"]["StopBits"], "1");
     EXPECT_EQ(stored["/Options/Com"]["FlowControl"], "None");
+    EXPECT_EQ(stored["/Options/Com"]["Link"], "1");
+    EXPECT_EQ(stored["/Options/Com"]["Host"], "192.168.1.20");
+    EXPECT_EQ(stored["/Options/Com"]["NetPort"], "4540");
     EXPECT_EQ(stored["/Options/GS232"]["RotateSpeed"], "0");
     EXPECT_EQ(stored["/Options/GS232"]["ParkingAz"], "15");
     EXPECT_EQ(stored["/Options/GS232"]["ParkingEl"], "30");
