@@ -4,6 +4,7 @@
 #include "platform/DecimalInteger.h"
 #include "platform/ITcpSocket.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -144,12 +145,16 @@ void RotctldWire::Send(const RotatorCommand& command) {
             // A back end without a speed setting keeps its own.
         }
         return;
-    case Kind::Point:
+    case Kind::Point: {
+        // The LOS step goes just below the horizon; the daemon would refuse it, and the
+        // horizon is as low as an antenna goes.
+        const int el = std::max(command.el, 0);
         // Kept even when refused: the next azimuth-only move asks for the same elevation,
         // as a controller would still head for it.
-        lastEl_ = command.el;
-        return SetCommand("P " + std::to_string(command.az) + " " + std::to_string(command.el),
-                          Target(command.az, command.el));
+        lastEl_ = el;
+        return SetCommand("P " + std::to_string(command.az) + " " + std::to_string(el),
+                          Target(command.az, el));
+    }
     case Kind::Azimuth: {
         const int el = lastEl_ ? *lastEl_ : CurrentElevation();
         return SetCommand("P " + std::to_string(command.az) + " " + std::to_string(el),

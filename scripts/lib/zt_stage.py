@@ -22,6 +22,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import threading
 import time
@@ -43,16 +44,19 @@ def poll(predicate, seconds, step=0.25):
 
 
 def settings_xml(com="COM9", baud=9600, interval=1000, az_rotator=0, el_rotator=0,
-                 parking=(10, 0), go_parking=True, speed=3, extra_gs232=""):
+                 parking=(10, 0), go_parking=True, speed=3, extra_gs232="", net_port=None):
     """A settings file for a run: the stand-ins' paths, one COM port and the rotator. A speed
-    of None leaves the program's default."""
+    of None leaves the program's default; a NET_PORT links through rotctld on this machine
+    instead of the COM port."""
     s, i, b = 'Type="10"', 'Type="9"', 'Type="2"'
     speed_key = "" if speed is None else f"<RotateSpeed {i}>{speed}</RotateSpeed>"
+    net = ("" if net_port is None else
+           f"<Link {i}>1</Link><Host {s}>127.0.0.1</Host><NetPort {i}>{net_port}</NetPort>")
     return f"""<?xml version="1.0" encoding="UTF-8"?>
 <root><Options>
 <App><App {s}>CALSAT32</App><Inifile {s}>C:\\Calsat32\\CALSAT32.INI</Inifile>
 <RegKey {s}>{REGKEY}</RegKey></App>
-<Com><ComPort {s}>{com}</ComPort><BaudRate {s}>{baud}</BaudRate></Com>
+<Com><ComPort {s}>{com}</ComPort><BaudRate {s}>{baud}</BaudRate>{net}</Com>
 <GS232><Interval {i}>{interval}</Interval><AzRotator {i}>{az_rotator}</AzRotator>
 <ElRotator {i}>{el_rotator}</ElRotator><ParkingAz {i}>{parking[0]}</ParkingAz>
 <ParkingEl {i}>{parking[1]}</ParkingEl><GoParking {b}>{-1 if go_parking else 0}</GoParking>
@@ -115,6 +119,7 @@ class Stage:
         self.procs = []
         self.xvfb = None
         self.rotator = None
+        self.rotctld = None
         self.wire_log = None
         self.rotator_epoch = None
         self.prefix_ready = False
@@ -283,6 +288,34 @@ class Stage:
                                         "/v", r"\Device\Stage" + port.upper(),
                                         "/d", port.upper(), "/f"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+    # --- Hamlib's rotctld ------------------------------------------------------------------
+    def start_rotctld(self, model, port=None):
+        """rotctld serving rotator MODEL on a free TCP port of this machine (kept across
+        restarts); a model with a serial line takes gs232sim's pty. Returns the port."""
+        if port is None:
+            with socket.socket() as s:
+                s.bind(("127.0.0.1", 0))
+                port = s.getsockname()[1]
+        line = ["-r", self.rotator_pty, "-s", "9600"] if self.rotator_pty else []
+        self.rotctld = self.spawn(["rotctld", "-m", str(model), *line, "-T", "127.0.0.1",
+                                   "-t", str(port)], "rotctld.out")
+
+        def listening():
+            try:
+                socket.create_connection(("127.0.0.1", port), 0.2).close()
+                return True
+            except OSError:
+                return False
+        if not poll(listening, 10, 0.05):
+            raise RuntimeError("rotctld did not come up")
+        return port
+
+    def stop_rotctld(self):
+        """Kills rotctld: its connections close, nothing listens on its port."""
+        self.end(self.rotctld)
+        self.procs.remove(self.rotctld)
+        self.rotctld = None
 
     def stop_rotator(self):
         """Kills gs232sim: its pty closes, the COM port vanishes."""

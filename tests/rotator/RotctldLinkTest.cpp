@@ -115,6 +115,12 @@ TEST(RotctldLink, CommandsGoOutAsTheDaemonReadsThem) {
     };
     const Case cases[] = {
         {"a move", [](TGS232& gs) { gs.Move(100, 45); }, {"P 100 45"}},
+        {"the LOS step below the horizon goes to the horizon",
+         [](TGS232& gs) {
+             gs.Move(100, 1);
+             gs.Move(101, -1);
+         },
+         {"P 100 1", "P 101 0"}},
         {"an azimuth-only move keeps the elevation last sent",
          [](TGS232& gs) {
              gs.Move(100, 45);
