@@ -120,6 +120,7 @@ class Stage:
         self.xvfb = None
         self.rotator = None
         self.rotctld = None
+        self.watching = False
         self.wire_log = None
         self.rotator_epoch = None
         self.prefix_ready = False
@@ -207,6 +208,7 @@ class Stage:
         return self.spawn(self.wine_run + [program, *args], log, env)
 
     def stop(self):
+        self.watching = False
         for p in reversed(self.procs):
             self.end(p)
         self.procs = []
@@ -310,6 +312,29 @@ class Stage:
         if not poll(listening, 10, 0.05):
             raise RuntimeError("rotctld did not come up")
         return port
+
+    def watch_rotctld(self, port, period=0.25, log="rotctld-position.jsonl"):
+        """Asks rotctld for the position every PERIOD seconds on a connection of its own and
+        logs each answer as gs232sim logs a command (self.wire_log, "t" from
+        self.rotator_epoch, "az"/"el" in rotator degrees), so a rotator with no line of ours
+        is measured as gs232sim is."""
+        self.wire_log = os.path.join(self.work, log)
+        self.rotator_epoch = time.time()
+        self.watching = True
+
+        def watch():
+            with socket.create_connection(("127.0.0.1", port), 5) as s, \
+                    open(self.wire_log, "a") as out:
+                lines = s.makefile("r")
+                while self.watching:
+                    s.sendall(b"p\n")
+                    az, el = float(lines.readline()), float(lines.readline())
+                    out.write(json.dumps({"t": time.time() - self.rotator_epoch, "cmd": "p",
+                                          "az": az, "el": el}) + "\n")
+                    out.flush()
+                    time.sleep(period)
+        self.watcher = threading.Thread(target=watch, daemon=True)
+        self.watcher.start()
 
     def stop_rotctld(self):
         """Kills rotctld: its connections close, nothing listens on its port."""

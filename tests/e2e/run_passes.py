@@ -29,9 +29,10 @@ PASSES = {
     "Crossing": ("Crossing", "pass-north.scn", 1, 1, 360, "a", None),
     # A GS-232B controller, with the setting that accepts its replies.
     "Overlap-B": ("Overlap", "pass-north.scn", 0, 0, 450, "b", None),
-    # rotctld's GS-232A back end takes no elevation past 90: no Flip, so ElRotator 90.
     "Rotctld": ("Normal", "pass-normal.scn", 0, 1, 450, "a", "through"),
     "Rotctld-restart": ("Normal", "pass-normal.scn", 0, 1, 450, "a", "restart"),
+    # Hamlib's dummy rotator (its travel: -180..450 by 0..90), watched through rotctld itself.
+    "Rotctld-dummy": ("Normal", "pass-normal.scn", 0, 1, None, None, "dummy"),
 }
 OUTAGE = 8  # wall seconds rotctld stays away
 B_REPLIES = '<GS232BReplies Type="2">-1</GS232BReplies>'
@@ -45,9 +46,13 @@ PASSES["Normal-T3-Lead"] = PASSES["Normal"]
 
 def fly(args, case, st):
     mode, scenario, az_rotator, el_rotator, travel, style, rotctld = PASSES[case]
-    st.start_rotator(time_scale=args.scale,
-                     options=["--az-travel", str(travel), "--reply-style", style])
-    net_port = st.start_rotctld(601) if rotctld else None
+    if rotctld == "dummy":
+        net_port = st.start_rotctld(1)
+        st.watch_rotctld(net_port)
+    else:
+        st.start_rotator(time_scale=args.scale,
+                         options=["--az-travel", str(travel), "--reply-style", style])
+        net_port = st.start_rotctld(601) if rotctld else None
     truth_path = os.path.join(st.work, "truth.tsv")
     st.start_calsat(os.path.join(SCENARIOS, scenario), scale=args.scale, truth=truth_path)
     aos, _, los, _ = announced_pass(os.path.join(st.work, "calsat-sim.out"))
@@ -135,9 +140,10 @@ def judge(case, mode, track, aos, scale, rejoined=False):
                  "the antenna reaches the satellite"):
         return
     queries = [track.epoch + c["t"] for c in track.commands if c["cmd"] == "C2"]
-    period = statistics.median(b - a for a, b in zip(queries, queries[1:])) * scale
-    say(case, "cycle period %.2f s simulated; %d moves sent; reached the satellite %.0f s "
-        "after AOS" % (period, len(track.moves()), track.sim_seconds(track.aos, track.reached)))
+    if len(queries) > 1:  # the rotator's own line is ours to see
+        period = statistics.median(b - a for a, b in zip(queries, queries[1:])) * scale
+        say(case, "cycle period %.2f s simulated; %d moves sent" % (period, len(track.moves())))
+    say(case, "reached the satellite %.0f s after AOS" % track.sim_seconds(track.aos, track.reached))
     say(case, "pointing error while up: max %.2f, RMS %.2f degrees; largest target step %d"
         % (track.max_error, track.rms_error, track.largest_target_step()))
     swings = track.swings()
