@@ -186,7 +186,7 @@ protected:
 
     std::unique_ptr<TMain> MakeStrip() {
         return shown.CreateForm<TMain>(TMainServices{registry, desktop, files, ini, tone,
-                                                     rig.device, rig.ui, dialogs,
+                                                     rig.device, rig.socket, rig.ui, dialogs,
                                                      LocaleFormats::Japanese(), exe});
     }
     std::unique_ptr<TAboutBox> MakeAbout() {
