@@ -43,14 +43,21 @@ struct RotctldPeer : ::testing::Test {
     }
 
     // Reads the position until done holds or limit passes; the last reading.
+    // A first start in a new Wine prefix is slow: the limit is generous, and its end says
+    // what was awaited.
     std::pair<int, int> ReadUntil(const std::function<bool(int, int)>& done,
-                                  Clock::duration limit = 40s) {
+                                  const char* awaited = "a position", Clock::duration limit = 40s) {
         int az = 999, el = 999;
         const auto start = Clock::now();
         do {
             std::this_thread::sleep_for(100ms);
             EXPECT_TRUE(gs.GetPos(az, el));
-        } while (!done(az, el) && Clock::now() - start < limit);
+            if (done(az, el))
+                return {az, el};
+        } while (Clock::now() - start < limit);
+        ADD_FAILURE() << "waited "
+                      << std::chrono::duration_cast<std::chrono::seconds>(limit).count()
+                      << " s for " << awaited << "; last read " << az << "/" << el;
         return {az, el};
     }
 
@@ -76,10 +83,12 @@ TEST_F(RotctldPeer, ReadsMovesStopsTurnsByHandAndParks) {
     gs.JudgeRotatorMode(0, 10, 20, 30);
     ASSERT_TRUE(gs.Move(20, 10));
     bool between = false;
-    std::tie(az, el) = ReadUntil([&](int a, int e) {
-        between = between || (a > 0 && a < 20);
-        return a == 20 && e == 10;
-    });
+    std::tie(az, el) = ReadUntil(
+        [&](int a, int e) {
+            between = between || (a > 0 && a < 20);
+            return a == 20 && e == 10;
+        },
+        "the rotator on its target 20/10");
     EXPECT_EQ(az, 20);
     EXPECT_EQ(el, 10);
     EXPECT_TRUE(between) << "seen on its way";
@@ -108,7 +117,8 @@ TEST_F(RotctldPeer, ReadsMovesStopsTurnsByHandAndParks) {
     gs.SetParkingAz(30);
     gs.SetParkingEl(5);
     gs.GotoParking();
-    std::tie(az, el) = ReadUntil([](int a, int e) { return a == 30 && e == 5; });
+    std::tie(az, el) =
+        ReadUntil([](int a, int e) { return a == 30 && e == 5; }, "the parking position 30/5");
     EXPECT_EQ(az, 30);
     EXPECT_EQ(el, 5);
     EXPECT_TRUE(messages.shown.empty());
