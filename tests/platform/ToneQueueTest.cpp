@@ -33,7 +33,8 @@ TEST(ToneQueue, TheCallerGoesOnWhileTheTonesSoundInOrderOneAtATime) {
         tones.Beep(frequencies[i], durations[i]);
     EXPECT_LT(Clock::now() - asked, 150ms) << "700 ms of tones asked for";
 
-    ASSERT_TRUE(WaitFor([&] { return device.Tones().size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return device.Tones().size() == 3; }))
+        << "waited 10 s for all three tones to sound";
     const auto sounded = device.Tones();
     for (size_t i = 0; i < sounded.size(); ++i) {
         EXPECT_EQ(sounded[i].frequencyHz, frequencies[i]) << i;
@@ -49,7 +50,8 @@ TEST(ToneQueue, EndingLetsTheSoundingToneEndAndDropsTheRest) {
     auto tones = std::make_unique<ToneQueue>(device);
     tones->Beep(1000, 300);
     tones->Beep(750, 300);
-    ASSERT_TRUE(WaitFor([&] { return device.started > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return device.started > 0; }))
+        << "waited 10 s for the first tone to start";
     tones.reset();
     const auto sounded = device.Tones();
     ASSERT_EQ(sounded.size(), 1u) << "the first tone ended, the second never began";
